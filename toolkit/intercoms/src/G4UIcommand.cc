@@ -137,9 +137,13 @@ G4int G4UIcommand::CheckNewValue(const char* newValue) {
   }
   G4String error;
   if (detail::RangeExpression::Holds(rangeExpression, variables, error)) return 0;
-  failureDescription = error.empty() ? "parameters (" + G4String(newValue) + ") out of range (" +
-                                           rangeExpression + ")"
-                                     : error;
+  if (error.empty()) {
+    std::ostringstream os;
+    for (const auto& v : variables) os << v.name << "=" << v.value << " ";
+    os << "is out of range (" << rangeExpression << ")";
+    error = os.str();
+  }
+  failureDescription = error;
   return fParameterOutOfRange;
 }
 
