@@ -175,8 +175,9 @@ G4int G4UImanager::ApplyCommand(const char* aCmd) {
 
   if (saveHistory) historyFile << aCommand << G4endl;
   histVec.push_back(aCommand);
-  const std::size_t keep = static_cast<std::size_t>(std::max(maxHistSize, 0));
-  if (histVec.size() > keep) histVec.erase(histVec.begin(), histVec.end() - keep);
+  const std::ptrdiff_t excess =
+      static_cast<std::ptrdiff_t>(histVec.size()) - std::max(maxHistSize, 0);
+  if (excess > 0) histVec.erase(histVec.begin(), histVec.begin() + excess);
 
   targetCommand->ResetFailure();
   G4int status = targetCommand->DoIt(commandParameter);
@@ -371,7 +372,7 @@ void G4UImanager::ParseMacroSearchPath() {
 
 G4String G4UImanager::FindMacroPath(const G4String& fname) const {
   for (const auto& dir : searchDirs) {
-    const G4String path = dir + "/" + fname;
+    G4String path = dir + "/" + fname;
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return path;
   }

@@ -22,7 +22,7 @@ G4bool IsShellCommand(const G4String& line, const char* name) {
 }  // namespace
 
 G4String G4VBasicShell::ModifyToFullPathCommand(const char* aCommandLine) const {
-  const G4String commandLine = G4StrUtil::strip_copy(aCommandLine);
+  G4String commandLine = G4StrUtil::strip_copy(aCommandLine);
   if (commandLine.empty()) return commandLine;
   const std::size_t blank = commandLine.find(' ');
   if (blank == G4String::npos) return ModifyPath(commandLine);
