@@ -39,6 +39,14 @@ void AppendRestOfLine(G4Tokenizer& next, G4String& token) {
   }
 }
 
+// The value at the start of a text, or zero when it does not start with one.
+template <class T>
+T LeadingValue(const char* st) {
+  T value{};
+  std::istringstream(st) >> value;
+  return value;
+}
+
 G4bool IsNumericType(char type) {
   return G4String("IiLlDd").find(type) != G4String::npos;
 }
@@ -255,21 +263,15 @@ G4bool G4UIcommand::ConvertToBool(const char* st) {
 }
 
 G4int G4UIcommand::ConvertToInt(const char* st) {
-  G4int value = 0;
-  std::istringstream(st) >> value;
-  return value;
+  return LeadingValue<G4int>(st);
 }
 
 G4long G4UIcommand::ConvertToLongInt(const char* st) {
-  G4long value = 0;
-  std::istringstream(st) >> value;
-  return value;
+  return LeadingValue<G4long>(st);
 }
 
 G4double G4UIcommand::ConvertToDouble(const char* st) {
-  G4double value = 0.;
-  std::istringstream(st) >> value;
-  return value;
+  return LeadingValue<G4double>(st);
 }
 
 G4double G4UIcommand::ConvertToDimensionedDouble(const char* st) {
