@@ -1,0 +1,10 @@
+// A surface normal (transforms with the inverse transpose), CLHEP's HepGeom::Normal3D<double>.
+
+#ifndef G4Normal3D_hh
+#define G4Normal3D_hh
+
+#include "CLHEP/Geometry/Normal3D.h"
+
+using G4Normal3D = HepGeom::Normal3D<double>;
+
+#endif
