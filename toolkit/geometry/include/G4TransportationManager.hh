@@ -1,6 +1,6 @@
-// Owns the navigator the tracking uses and the list of worlds it navigates (the mass world
-// first). The tracking's transportation asks it for the navigator; the run manager gives it
-// the world volume.
+// Owns the navigator the tracking uses, the list of worlds it navigates (the mass world
+// first) and the /geometry/ commands. The tracking's transportation asks it for the navigator; the
+// run manager gives it the world volume.
 
 #ifndef G4TransportationManager_hh
 #define G4TransportationManager_hh
@@ -10,6 +10,7 @@
 
 #include "globals.hh"
 
+class G4GeometryMessenger;
 class G4Navigator;
 class G4VPhysicalVolume;
 
@@ -38,6 +39,7 @@ class G4TransportationManager {
   std::vector<std::unique_ptr<G4Navigator>> fNavigators;
   G4Navigator* fNavigatorForTracking = nullptr;
   std::vector<G4VPhysicalVolume*> fWorlds;
+  std::unique_ptr<G4GeometryMessenger> fGeomMessenger;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "G4TransportationManager.hh"
 
+#include "G4GeometryMessenger.hh"
 #include "G4Navigator.hh"
 #include "G4VPhysicalVolume.hh"
 
@@ -21,6 +22,7 @@ G4TransportationManager::G4TransportationManager() {
   fNavigators.push_back(std::make_unique<G4Navigator>());
   fNavigatorForTracking = fNavigators.back().get();
   fNavigatorForTracking->Activate(true);
+  fGeomMessenger = std::make_unique<G4GeometryMessenger>(this);
 }
 
 G4TransportationManager::~G4TransportationManager() {
