@@ -90,3 +90,17 @@ TEST(G4NistManager, RadiationAndInteractionLengthsMatchPdg) {
     }
   }
 }
+
+TEST(G4NistManager, ConstructNewMaterialFromElementNames) {
+  auto* nist = G4NistManager::Instance();
+  G4Material* water = nist->ConstructNewMaterial("TestNewWater", {"H", "O"},
+                                                 std::vector<G4int>{2, 1}, 1.0 * g / cm3);
+  ASSERT_NE(water, nullptr);
+  EXPECT_NEAR(water->GetRadlen(), nist->FindOrBuildMaterial("G4_WATER")->GetRadlen(), 1e-9 * m);
+  G4Material* mix = nist->ConstructNewMaterial("TestNewMix", {"C", "H"},
+                                               std::vector<G4double>{0.9, 0.1}, 1.0 * g / cm3);
+  EXPECT_NEAR(mix->GetFractionVector()[0], 0.9, 1e-12);
+  EXPECT_EQ(nist->BuildMaterialWithNewDensity("TestDenseAir", "G4_AIR", 2 * mg / cm3)
+                ->GetNumberOfElements(),
+            4u);
+}
