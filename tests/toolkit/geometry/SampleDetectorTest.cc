@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "G4GeomTestVolume.hh"
+#include "G4GeometryManager.hh"
 #include "G4LogicalVolume.hh"
 #include "G4Navigator.hh"
+#include "G4RandomDirection.hh"
 #include "G4TouchableHistory.hh"
 #include "Randomize.hh"
 #include "SampleDetector.hh"
@@ -79,4 +81,47 @@ TEST(SampleDetector, FrameFlangeAndOpenRegion) {
     EXPECT_NEAR(hits[i + 1].z, 145.8804 - 8, 1e-9);
   }
   EXPECT_EQ(inFrame, 1);
+}
+
+TEST(SampleDetector, NoBoundaryIsSkippedOnRandomRays) {
+  // Every step must stay inside the volume it started in: a fresh search at the step's
+  // midpoint finds the same volume at the same place in the tree. Run with the linear
+  // search, then with the voxels of the closed geometry.
+  for (const bool closed : {false, true}) {
+    if (closed) G4GeometryManager::GetInstance()->CloseGeometry();
+    CLHEP::HepRandom::setTheSeed(2718);
+    G4Navigator stepper, checker;
+    stepper.SetWorldVolume(BuildSampleDetector());
+    checker.SetWorldVolume(BuildSampleDetector());
+    int steps = 0;
+    for (int ray = 0; ray < 400; ++ray) {
+      const G4ThreeVector target(300 * G4UniformRand() - 150, 300 * G4UniformRand() - 150,
+                                 500 * G4UniformRand() - 250);
+      const G4ThreeVector v = G4RandomDirection();
+      G4ThreeVector p = target - 300 * v;
+      G4VPhysicalVolume* pv = stepper.LocateGlobalPointAndSetup(p, &v, false, false);
+      for (int n = 0; pv != nullptr && n < 2000; ++n) {
+        G4double safety;
+        const G4double step = stepper.ComputeStep(p, v, kInfinity, safety);
+        if (step == kInfinity) break;
+        if (step > 1e-6) {
+          const G4ThreeVector middle = p + 0.5 * step * v;
+          std::unique_ptr<G4TouchableHistory> here(stepper.CreateTouchableHistory());
+          ASSERT_EQ(checker.LocateGlobalPointAndSetup(middle, nullptr, false), pv)
+              << "ray " << ray << " step " << n << " in " << pv->GetName();
+          std::unique_ptr<G4TouchableHistory> there(checker.CreateTouchableHistory());
+          ASSERT_EQ(there->GetHistoryDepth(), here->GetHistoryDepth());
+          for (int d = 0; d < here->GetHistoryDepth(); ++d) {
+            ASSERT_EQ(there->GetReplicaNumber(d), here->GetReplicaNumber(d)) << ray << " " << n;
+          }
+          ++steps;
+        }
+        p += step * v;
+        stepper.SetGeometricallyLimitedStep();
+        pv = stepper.LocateGlobalPointAndSetup(p, &v, true, false);
+      }
+    }
+    EXPECT_GT(steps, 2000);
+  }
+  G4GeometryManager::GetInstance()->OpenGeometry();
 }
