@@ -100,7 +100,7 @@ RayIntervals RayIntervals::Intersect(const RayIntervals& other) const {
 }
 
 RayIntervals RayIntervals::Unite(const RayIntervals& other) const {
-  std::array<RayInterval, 2 * kCapacity> all{};
+  std::array<RayInterval, std::size_t{2} * kCapacity> all{};
   int n = 0;
   for (int i = 0; i < fSize; ++i) all[n++] = fItems[i];
   for (int i = 0; i < other.fSize; ++i) all[n++] = other.fItems[i];

@@ -30,7 +30,7 @@ void AsciiTree::PrintVolume(std::ostream& out, G4VPhysicalVolume& pv, G4int dept
   const G4int detail = fVerbosity % 10;
   G4LogicalVolume& lv = *pv.GetLogicalVolume();
   G4VSolid& solid = *lv.GetSolid();
-  out << G4String(2 * depth, ' ') << '"' << pv.GetName() << "\":";
+  out << G4String(2 * static_cast<std::size_t>(depth), ' ') << '"' << pv.GetName() << "\":";
   if (pv.IsReplicated()) {
     out << "-1 (" << pv.GetMultiplicity() << " replicas)";
   } else {
