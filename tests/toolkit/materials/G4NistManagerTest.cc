@@ -60,7 +60,7 @@ TEST(G4NistManager, NamedCompoundsHaveNistCompositions) {
   EXPECT_NEAR(nai->GetFractionVector()[0], 22.98977 / (22.98977 + 126.90447), 1e-12);
   for (const char* name : {"G4_Galactic", "G4_CESIUM_IODIDE", "G4_MYLAR", "G4_WATER",
                            "G4_POLYSTYRENE", "G4_PLASTIC_SC_VINYLTOLUENE", "G4_KAPTON",
-                           "G4_CONCRETE", "G4_BGO", "G4_lAr", "G4_METHANE"}) {
+                           "G4_CONCRETE", "G4_BGO", "G4_lAr", "G4_METHANE", "G4_STAINLESS-STEEL"}) {
     EXPECT_NE(nist->FindOrBuildMaterial(name), nullptr) << name;
   }
   EXPECT_EQ(nist->FindOrBuildMaterial("G4_AIR"), air) << "built once, then found";

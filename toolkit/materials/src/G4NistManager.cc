@@ -127,7 +127,9 @@ G4Material* G4NistManager::BuildNistMaterial(const G4String& name) {
         material->AddElementByMassFraction(FindOrBuildElement(Z), amount);
       }
     }
-    material->GetIonisation()->SetMeanExcitationEnergy(compound.meanExcitation * eV);
+    if (compound.meanExcitation > 0) {
+      material->GetIonisation()->SetMeanExcitationEnergy(compound.meanExcitation * eV);
+    }
     return material;
   }
   return nullptr;
