@@ -118,7 +118,8 @@ TEST_F(DynamicParticleTest, CopiesCarryPolarisationAndTheirOwnDecayProducts) {
 
   G4DynamicParticle moved(std::move(muon));
   EXPECT_EQ(moved.GetPreAssignedDecayProducts(), products);
-  EXPECT_EQ(muon.GetPreAssignedDecayProducts(), nullptr);
+  // The moved-from particle must not keep (and later delete) the products.
+  EXPECT_EQ(muon.GetPreAssignedDecayProducts(), nullptr);  // NOLINT(bugprone-use-after-move)
 
   G4DynamicParticle assigned;
   assigned = copy;

@@ -61,7 +61,7 @@ Sample Decay(G4VDecayChannel* channel, const G4ThreeVector& polarization, G4int 
 G4double Mean(const std::vector<G4double>& v) {
   G4double sum = 0;
   for (G4double value : v) sum += value;
-  return sum / v.size();
+  return sum / static_cast<G4double>(v.size());
 }
 
 class MuonDecayTest : public ::testing::Test {
@@ -103,7 +103,8 @@ TEST_F(MuonDecayTest, PositronSpectrumIsTheMichelSpectrum) {
   std::vector<G4double> observed(kBins, 0.0), expected(kBins);
   const auto cumulative = [](G4double x) { return x * x * x * (2.0 - x); };
   for (G4int b = 0; b < kBins; ++b) {
-    expected[b] = s.x.size() * (cumulative((b + 1.0) / kBins) - cumulative(double(b) / kBins));
+    expected[b] = static_cast<G4double>(s.x.size()) *
+                  (cumulative((b + 1.0) / kBins) - cumulative(double(b) / kBins));
   }
   for (G4double x : s.x) observed[std::min(kBins - 1, static_cast<G4int>(kBins * x))] += 1.0;
   G4double chi2 = 0.0;

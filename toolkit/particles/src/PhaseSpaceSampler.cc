@@ -136,8 +136,8 @@ G4bool PhaseSpaceSampler::SampleManyBody(G4double parentMass, const G4double* ma
                                          G4ThreeVector* momenta) {
   // invariant[k] is the mass of the subsystem of daughters 0..k; momentum[k] the momentum of
   // daughter k in that subsystem's rest frame.
-  G4double invariant[kMaxDaughters];
-  G4double momentum[kMaxDaughters];
+  G4double invariant[kMaxDaughters] = {};
+  G4double momentum[kMaxDaughters] = {};
   G4double massSum = 0.0;
   for (G4int k = 0; k < n; ++k) massSum += masses[k];
   const G4double kinetic = parentMass - massSum;
