@@ -1,0 +1,48 @@
+#include "G4ParticleChangeForTransport.hh"
+
+#include "G4Step.hh"
+#include "G4Track.hh"
+#include "G4ios.hh"
+
+void G4ParticleChangeForTransport::Initialize(const G4Track& track) {
+  G4ParticleChange::Initialize(track);
+  theTouchableHandle = track.GetTouchableHandle();
+  isMomentumChanged = false;
+  fpVectorOfAuxiliaryPointsPointer = nullptr;
+}
+
+G4Step* G4ParticleChangeForTransport::UpdateStepForAlongStep(G4Step* step) {
+  G4StepPoint* pre = step->GetPreStepPoint();
+  G4StepPoint* post = step->GetPostStepPoint();
+  if (isMomentumChanged) {
+    post->AddKineticEnergy(theEnergyChange - pre->GetKineticEnergy());
+    G4ThreeVector direction =
+        post->GetMomentumDirection() + (theMomentumDirectionChange - pre->GetMomentumDirection());
+    if (direction.mag2() > 0.) post->SetMomentumDirection(direction.unit());
+    post->AddPolarization(thePolarizationChange - pre->GetPolarization());
+  }
+  post->AddPosition(thePositionChange - pre->GetPosition());
+  post->AddGlobalTime(theTimeChange - theLocalTime0);
+  post->AddLocalTime(theTimeChange - theLocalTime0);
+  post->AddProperTime(theProperTimeChange - pre->GetProperTime());
+  step->SetPointerToVectorOfAuxiliaryPoints(fpVectorOfAuxiliaryPointsPointer);
+  return G4VParticleChange::UpdateStepForAlongStep(step);
+}
+
+G4Step* G4ParticleChangeForTransport::UpdateStepForPostStep(G4Step* step) {
+  G4StepPoint* post = step->GetPostStepPoint();
+  post->SetTouchableHandle(theTouchableHandle);
+  post->SetMaterial(theMaterialChange);
+  post->SetMaterialCutsCouple(theMaterialCutsCoupleChange);
+  post->SetSensitiveDetector(theSensitiveDetectorChange);
+  return G4VParticleChange::UpdateStepForPostStep(step);
+}
+
+G4Step* G4ParticleChangeForTransport::UpdateStepForAtRest(G4Step* step) {
+  return G4VParticleChange::UpdateStepForAtRest(step);
+}
+
+void G4ParticleChangeForTransport::DumpInfo() const {
+  G4ParticleChange::DumpInfo();
+  G4cout << "        Touchable (pointer) : " << theTouchableHandle() << G4endl;
+}
