@@ -1,0 +1,79 @@
+// G4Transportation: moves tracks through the geometry. Along the step it asks the tracking
+// navigator how far the track can fly in a straight line before it leaves its volume (and
+// limits the step there, claiming it), keeps the isotropic safety around the start point to
+// skip that search while steps stay inside it, and advances the times (lab time from the
+// velocity, proper time divided by the Lorentz factor). After a boundary-limited step it
+// relocates the track and hands the new volume, material, couple and sensitive detector on;
+// a track that leaves the world is killed. Charged tracks in a magnetic field are refused
+// (curved propagation is not part of this kernel yet).
+#ifndef G4Transportation_hh
+#define G4Transportation_hh
+
+#include <iosfwd>
+
+#include "G4ParticleChangeForTransport.hh"
+#include "G4ThreeVector.hh"
+#include "G4TouchableHandle.hh"
+#include "G4VProcess.hh"
+
+class G4Navigator;
+class G4PropagatorInField;
+
+class G4Transportation : public G4VProcess {
+ public:
+  explicit G4Transportation(G4int verbosityLevel = 1, const G4String& aName = "Transportation");
+  ~G4Transportation() override;
+  G4Transportation(const G4Transportation&) = delete;
+  G4Transportation& operator=(const G4Transportation&) = delete;
+
+  G4double AlongStepGetPhysicalInteractionLength(const G4Track& track, G4double previousStepSize,
+                                                 G4double currentMinimumStep,
+                                                 G4double& currentSafety,
+                                                 G4GPILSelection* selection) override;
+  G4VParticleChange* AlongStepDoIt(const G4Track& track, const G4Step& stepData) override;
+  G4VParticleChange* PostStepDoIt(const G4Track& track, const G4Step& stepData) override;
+  // Forced: the relocation after every step.
+  G4double PostStepGetPhysicalInteractionLength(const G4Track&, G4double previousStepSize,
+                                                G4ForceCondition* pForceCond) override;
+  G4double AtRestGetPhysicalInteractionLength(const G4Track&, G4ForceCondition*) override {
+    return -1.0;
+  }
+  G4VParticleChange* AtRestDoIt(const G4Track&, const G4Step&) override { return nullptr; }
+
+  void StartTracking(G4Track* aTrack) override;
+  void EndTracking() override;
+
+  G4PropagatorInField* GetPropagatorInField() { return fFieldPropagator; }
+  void SetPropagatorInField(G4PropagatorInField* pFieldPropagator) {
+    fFieldPropagator = pFieldPropagator;
+  }
+
+  // Short-step optimisation: a step known to lie within the safety sphere skips the
+  // navigator's search (on by default).
+  void EnableShortStepOptimisation(G4bool optimise = true) { fShortStepOptimisation = optimise; }
+
+  void ProcessDescription(std::ostream& outFile) const override;
+
+ protected:
+  // Whether a magnetic field acts on the track in its current volume.
+  G4bool DoesGlobalFieldExist();
+
+ private:
+  G4Navigator* fLinearNavigator;
+  G4PropagatorInField* fFieldPropagator = nullptr;
+  G4ParticleChangeForTransport fParticleChange;
+
+  G4ThreeVector fTransportEndPosition;
+  G4double fEndPointDistance = -1.0;
+  G4bool fGeometryLimitedStep = true;
+  G4TouchableHandle fCurrentTouchableHandle;
+
+  G4ThreeVector fPreviousSftOrigin;
+  G4double fPreviousSafety = 0.;
+  G4bool fShortStepOptimisation = true;
+  G4bool fFirstStepInVolume = true;
+  G4bool fLastStepInVolume = false;
+  G4bool fNewTrack = true;
+};
+
+#endif
