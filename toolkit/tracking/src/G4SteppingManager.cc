@@ -40,6 +40,7 @@ G4SteppingManager::~G4SteppingManager() {
   for (G4Track* secondary : *fSecondary) delete secondary;
   fSecondary->clear();
   delete fStep;
+  delete fUserSteppingAction;
   if (KillVerbose) delete fVerbose;
 }
 
