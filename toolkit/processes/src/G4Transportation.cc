@@ -109,9 +109,14 @@ G4VParticleChange* G4Transportation::PostStepDoIt(const G4Track& track, const G4
   G4bool isLastStep = false;
   if (fGeometryLimitedStep) {
     fLinearNavigator->SetGeometricallyLimitedStep();
-    fLinearNavigator->LocateGlobalPointAndUpdateTouchableHandle(
-        track.GetPosition(), track.GetMomentumDirection(), fCurrentTouchableHandle, true);
-    if (fCurrentTouchableHandle->GetVolume() == nullptr) {
+    // Located by hand rather than with LocateGlobalPointAndUpdateTouchableHandle, so that a
+    // track leaving the world gets a touchable without volume whatever the navigator keeps.
+    const G4ThreeVector direction = track.GetMomentumDirection();
+    G4VPhysicalVolume* located =
+        fLinearNavigator->LocateGlobalPointAndSetup(track.GetPosition(), &direction, true);
+    fCurrentTouchableHandle = fLinearNavigator->CreateTouchableHistory();
+    if (located == nullptr) {
+      fCurrentTouchableHandle->UpdateYourself(nullptr);
       fParticleChange.ProposeTrackStatus(fStopAndKill);
     }
     isLastStep =

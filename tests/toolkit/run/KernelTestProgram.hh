@@ -1,0 +1,98 @@
+// A small user program written only against the toolkit's Geant4 headers, shared by the kernel
+// tests and the macro-driven program: a world of vacuum (20 km half-size, so that muons from
+// stopped pions decay in flight inside it) holding an air box with three touching plastic
+// slabs along z, the slabs sensitive; a modular physics list with the decay physics (and, when
+// asked, decay with spin for mu+); a particle gun; and actions that record what the kernel did.
+
+#ifndef tests_toolkit_run_KernelTestProgram_hh
+#define tests_toolkit_run_KernelTestProgram_hh
+
+#include <string>
+#include <vector>
+
+#include "G4ApplicationState.hh"
+#include "G4ClassificationOfNewTrack.hh"
+#include "G4StepStatus.hh"
+#include "G4ThreeVector.hh"
+#include "G4VModularPhysicsList.hh"
+#include "G4VUserActionInitialization.hh"
+#include "G4VUserDetectorConstruction.hh"
+
+namespace kerneltest {
+
+constexpr double kSlabHalfThickness = 5.;  // mm
+constexpr int kSlabs = 3;
+
+struct StepRecord {
+  int trackID;
+  std::string particle;
+  std::string preVolume;
+  std::string postVolume;  // "" outside the world
+  G4StepStatus status;
+  std::string process;  // the process that limited the step
+  double length;
+};
+
+struct HitRecord {
+  int trackID;
+  int copyNumber;
+  std::string volume;
+  std::string preStepProcess;  // "" for a track's first step
+  int preStepProcessType;      // -1 without a process
+  double length;
+};
+
+struct TrackRecord {
+  int trackID;
+  int parentID;
+  std::string particle;
+  std::string creator;  // "" for primaries
+  double startTime;     // global, ns
+  double endTime;       // global, ns
+  double endProperTime;
+  double startKineticEnergy;
+  G4ThreeVector startDirection;
+  int endStatus;
+};
+
+// What the kernel did in the last run; cleared at each run start.
+struct Recorder {
+  std::vector<StepRecord> steps;
+  std::vector<HitRecord> hits;
+  std::vector<TrackRecord> tracks;
+  std::vector<G4ApplicationState> statesAtRunStart;
+  std::vector<G4ApplicationState> statesAtEventStart;
+  int events = 0;
+  // Record steps and hits (off for the long decay runs).
+  bool recordSteps = true;
+  // Secondaries are classified with this, primaries stay urgent.
+  G4ClassificationOfNewTrack secondaries = fUrgent;
+  void Clear();
+};
+
+Recorder& Record();
+
+class SlabDetector : public G4VUserDetectorConstruction {
+ public:
+  G4VPhysicalVolume* Construct() override;
+  void ConstructSDandField() override;
+};
+
+class DecayPhysicsList : public G4VModularPhysicsList {
+ public:
+  // With spinDecay, mu+ decays through G4DecayWithSpin (its polarisation reaches the channel).
+  explicit DecayPhysicsList(bool spinDecay = false);
+  void ConstructProcess() override;
+
+ private:
+  bool fSpinDecay;
+};
+
+class RecordingActions : public G4VUserActionInitialization {
+ public:
+  void Build() const override;
+};
+
+}  // namespace kerneltest
+
+#endif
