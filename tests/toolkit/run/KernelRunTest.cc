@@ -104,7 +104,9 @@ TEST_F(KernelRun, GeantinosCrossEveryBoundaryOnceAndTheDetectorSeesEachSlab) {
       EXPECT_EQ(step.postVolume, leg.to) << "step " << i;
       EXPECT_EQ(step.status, leg.status) << "step " << i;
       EXPECT_EQ(step.process, "Transportation");
-      if (i % path.size() == 4) EXPECT_EQ(step.length, 0.);
+      if (i % path.size() == 4) {
+        EXPECT_EQ(step.length, 0.);
+      }
     }
 
     // One step per slab, in order, each entered across a boundary by the transportation.
