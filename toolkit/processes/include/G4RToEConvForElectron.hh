@@ -1,7 +1,7 @@
 // G4RToEConvForElectron: range cut to energy for electrons: the continuous-slowing-down range
 // with the Berger-Seltzer collision stopping power for electrons (ICRU Report 37, eq. 2.4 with
-// the element's NIST mean excitation energy, no density effect) plus a radiative loss of T/X0
-// (Tsai's radiation length), which is the high-energy limit and small below a few MeV.
+// the element's NIST mean excitation energy, no density effect) plus a radiative loss of
+// T Z / 800 MeV times the collision loss, small below a few MeV.
 #ifndef G4RToEConvForElectron_hh
 #define G4RToEConvForElectron_hh
 

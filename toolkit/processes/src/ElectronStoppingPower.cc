@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "G4Element.hh"
 #include "G4NistManager.hh"
 #include "G4PhysicalConstants.hh"
+#include "G4SystemOfUnits.hh"
 
 namespace detail {
 
@@ -22,10 +22,10 @@ G4double ElectronStoppingPower(Lepton lepton, G4int Z, G4double kineticEnergy) {
     f = 2. * std::log(2.) - beta2 / 12. * (23. + 14. * y + 10. * y * y + 4. * y * y * y);
   }
   const G4double logTerm = std::log(tau * tau * (tau + 2.) / (2. * ionisation * ionisation));
-  const G4double collision = twopi_mc2_rcl2 * Z / beta2 * (logTerm + f);
-  const G4double radiative = kineticEnergy * nist->FindOrBuildElement(Z)->GetfRadTsai();
   // The Bethe formula turns negative far below I; the range there is negligible anyway.
-  return std::max(collision, 0.) + radiative;
+  const G4double collision = std::max(twopi_mc2_rcl2 * Z / beta2 * (logTerm + f), 0.);
+  // Radiative over collision loss ~ T Z / 800 MeV (within about 10% of ESTAR from 1 to 100 MeV).
+  return collision * (1. + kineticEnergy * Z / (800. * MeV));
 }
 
 }  // namespace detail

@@ -13,6 +13,19 @@
 
 G4int G4SteppingVerbose::bestUnitPrecision = 4;
 
+namespace {
+
+// A value printed with its best unit takes the number's width, a blank and the unit's symbol
+// padded to the longest symbol of the category: the header is aligned on that.
+G4int ColumnWidth(G4int numberWidth, const char* category) {
+  for (const G4UnitsCategory* units : G4UnitDefinition::GetUnitsTable()) {
+    if (units->GetName() == category) return numberWidth + 1 + units->GetSymbMxLen();
+  }
+  return numberWidth;
+}
+
+}  // namespace
+
 void G4SteppingVerbose::PrintStepLine(const char* processName) const {
   const G4int width = bestUnitPrecision + 3;
   const auto precision = G4cout.precision(bestUnitPrecision);
@@ -64,11 +77,13 @@ void G4SteppingVerbose::StepInfo() {
 void G4SteppingVerbose::TrackingStarted() {
   if (Silent == 1 || verboseLevel < 1) return;
   CopyState();
-  const G4int width = bestUnitPrecision + 3;
+  const G4int length = ColumnWidth(bestUnitPrecision + 3, "Length");
+  const G4int energy = ColumnWidth(bestUnitPrecision + 3, "Energy");
   G4cout << std::setw(5) << "Step#"
-         << " " << std::setw(width) << "X" << std::setw(width) << "Y" << std::setw(width) << "Z"
-         << std::setw(width) << "KineE" << std::setw(width) << "dEStep" << std::setw(width)
-         << "StepLeng" << std::setw(width) << "TrakLeng" << std::setw(10) << "Volume"
+         << " " << std::setw(length) << "X" << std::setw(length) << "Y" << std::setw(length) << "Z"
+         << std::setw(energy) << "KineE" << std::setw(energy) << "dEStep" << std::setw(length)
+         << "StepLeng" << std::setw(length) << "TrakLeng"
+         << "  " << std::setw(10) << "Volume"
          << "  " << std::setw(10) << "Process" << G4endl;
   PrintStepLine("initStep");
 }

@@ -1,7 +1,7 @@
 // ElectronStoppingPower: the stopping power of one element for electrons or positrons per atom
 // per unit atom density, for the range-cut conversion. Collision part: Berger-Seltzer formula
 // (ICRU Report 37 (1984), eqs. 2.4 and 2.5) with the element's mean excitation energy (NIST)
-// and no density effect; radiative part: T/X0 per atom with Tsai's radiation length.
+// and no density effect; the radiative part as the ratio T Z / 800 MeV to the collision part.
 #ifndef detail_ElectronStoppingPower_hh
 #define detail_ElectronStoppingPower_hh
 
