@@ -99,12 +99,11 @@ G4Track* G4StackManager::PopNextTrack(G4VTrajectory** newTrajectory) {
 }
 
 void G4StackManager::ReClassify() {
-  G4TrackStack reclassified;
+  std::vector<G4StackedTrack> reclassified;
   urgentStack->TransferTo(&reclassified);
   for (const G4StackedTrack& stacked : reclassified) {
     PushOneTrack(stacked.GetTrack(), stacked.GetTrajectory());
   }
-  reclassified.clear();
 }
 
 G4int G4StackManager::PrepareNewEvent(G4Event*) {
@@ -112,9 +111,10 @@ G4int G4StackManager::PrepareNewEvent(G4Event*) {
   urgentStack->clearAndDestroy();
   waitingStack->clearAndDestroy();
   for (auto& stack : additionalWaitingStacks) stack->clearAndDestroy();
-  G4TrackStack postponed;
+  const auto passed = static_cast<G4int>(postponeStack->GetNTrack());
+  if (passed == 0) return 0;
+  std::vector<G4StackedTrack> postponed;
   postponeStack->TransferTo(&postponed);
-  const auto passed = static_cast<G4int>(postponed.size());
   for (const G4StackedTrack& stacked : postponed) {
     G4Track* track = stacked.GetTrack();
     // A postponed track starts the new event afresh: no trajectory, first step again.
@@ -122,7 +122,6 @@ G4int G4StackManager::PrepareNewEvent(G4Event*) {
     track->SetTrackStatus(fSuspend);
     PushOneTrack(track);
   }
-  postponed.clear();
   return passed;
 }
 

@@ -41,7 +41,6 @@ class G4Transportation : public G4VProcess {
   G4VParticleChange* AtRestDoIt(const G4Track&, const G4Step&) override { return nullptr; }
 
   void StartTracking(G4Track* aTrack) override;
-  void EndTracking() override;
 
   G4PropagatorInField* GetPropagatorInField() { return fFieldPropagator; }
   void SetPropagatorInField(G4PropagatorInField* pFieldPropagator) {

@@ -152,11 +152,6 @@ void G4Transportation::StartTracking(G4Track* aTrack) {
   fCurrentTouchableHandle = aTrack->GetTouchableHandle();
 }
 
-void G4Transportation::EndTracking() {
-  G4VProcess::EndTracking();
-  fCurrentTouchableHandle = G4TouchableHandle();
-}
-
 void G4Transportation::ProcessDescription(std::ostream& outFile) const {
   outFile << "G4Transportation moves tracks in straight lines through the geometry with the "
              "tracking navigator and relocates them after each boundary.\n";
