@@ -64,6 +64,15 @@ class KernelRun : public ::testing::Test {
     }
   }
 
+  // Runs the events with the particle at rest far from the slabs, recording tracks only.
+  static void ShootAtRest(const std::string& particle, int events) {
+    Record().recordSteps = false;
+    ASSERT_EQ(Apply("/gun/particle " + particle), 0);
+    ASSERT_EQ(Apply("/gun/energy 0"), 0);
+    ASSERT_EQ(Apply("/gun/position 0 0 -1 km"), 0);
+    BeamOn(events);
+  }
+
   // The tracks of the last run with the given particle and creator.
   static std::vector<kerneltest::TrackRecord> Tracks(const std::string& particle,
                                                      const std::string& creator) {
@@ -162,12 +171,8 @@ TEST_F(KernelRun, StatesMoveFromGeomClosedToEventProcAndBackToIdle) {
 }
 
 TEST_F(KernelRun, StoppedPionDecaysToMuonThatDecaysToPositron) {
-  Record().recordSteps = false;
-  ASSERT_EQ(Apply("/gun/particle pi+"), 0);
-  ASSERT_EQ(Apply("/gun/energy 0"), 0);
-  ASSERT_EQ(Apply("/gun/position 0 0 -1 km"), 0);
   const int events = 20000;
-  BeamOn(events);
+  ShootAtRest("pi+", events);
 
   const auto pions = Tracks("pi+", "");
   const auto muons = Tracks("mu+", "Decay");
@@ -202,12 +207,9 @@ TEST_F(KernelRun, StoppedPionDecaysToMuonThatDecaysToPositron) {
 }
 
 TEST_F(KernelRun, PionToElectronBranchingFraction) {
-  Record().recordSteps = false;
   Record().secondaries = fKill;
-  ASSERT_EQ(Apply("/gun/particle pi+"), 0);
-  ASSERT_EQ(Apply("/gun/energy 0"), 0);
   const int events = 1000000;
-  BeamOn(events);
+  ShootAtRest("pi+", events);
   int electrons = 0, muons = 0;
   for (const auto& track : Record().tracks) {
     if (track.parentID != 1) continue;
@@ -221,13 +223,9 @@ TEST_F(KernelRun, PionToElectronBranchingFraction) {
 }
 
 TEST_F(KernelRun, PolarisedMuonsAtRestGiveTheLifetimeMichelSpectrumAndAsymmetry) {
-  Record().recordSteps = false;
-  ASSERT_EQ(Apply("/gun/particle mu+"), 0);
-  ASSERT_EQ(Apply("/gun/energy 0"), 0);
-  ASSERT_EQ(Apply("/gun/position 0 0 -1 km"), 0);
   ASSERT_EQ(Apply("/gun/polarization 0 0 1"), 0);
   const int events = 20000;
-  BeamOn(events);
+  ShootAtRest("mu+", events);
 
   const auto muons = Tracks("mu+", "");
   const auto positrons = Tracks("e+", "DecayWithSpin");

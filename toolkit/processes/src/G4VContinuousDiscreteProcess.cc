@@ -1,6 +1,6 @@
 #include "G4VContinuousDiscreteProcess.hh"
 
-#include <cfloat>
+#include "detail/DiscreteStepLength.hh"
 
 G4VContinuousDiscreteProcess::G4VContinuousDiscreteProcess(const G4String& aName,
                                                            G4ProcessType aType)
@@ -10,16 +10,11 @@ G4VContinuousDiscreteProcess::G4VContinuousDiscreteProcess(const G4String& aName
 
 G4double G4VContinuousDiscreteProcess::PostStepGetPhysicalInteractionLength(
     const G4Track& track, G4double previousStepSize, G4ForceCondition* condition) {
-  if (previousStepSize < 0. || theNumberOfInteractionLengthLeft <= 0.) {
-    ResetNumberOfInteractionLengthLeft();
-  } else if (previousStepSize > 0.) {
-    SubtractNumberOfInteractionLengthLeft(previousStepSize);
-  }
-  *condition = NotForced;
-  currentInteractionLength = GetMeanFreePath(track, previousStepSize, condition);
-  return currentInteractionLength < DBL_MAX
-             ? theNumberOfInteractionLengthLeft * currentInteractionLength
-             : DBL_MAX;
+  return detail::DiscreteStepLength(
+      previousStepSize, theNumberOfInteractionLengthLeft, currentInteractionLength, condition,
+      [this] { ResetNumberOfInteractionLengthLeft(); },
+      [this](G4double step) { SubtractNumberOfInteractionLengthLeft(step); },
+      [&] { return GetMeanFreePath(track, previousStepSize, condition); });
 }
 
 G4VParticleChange* G4VContinuousDiscreteProcess::PostStepDoIt(const G4Track&, const G4Step&) {

@@ -1,6 +1,6 @@
 #include "G4VRestDiscreteProcess.hh"
 
-#include <cfloat>
+#include "detail/DiscreteStepLength.hh"
 
 G4VRestDiscreteProcess::G4VRestDiscreteProcess(const G4String& aName, G4ProcessType aType)
     : G4VProcess(aName, aType) {
@@ -10,16 +10,11 @@ G4VRestDiscreteProcess::G4VRestDiscreteProcess(const G4String& aName, G4ProcessT
 G4double G4VRestDiscreteProcess::PostStepGetPhysicalInteractionLength(const G4Track& track,
                                                                       G4double previousStepSize,
                                                                       G4ForceCondition* condition) {
-  if (previousStepSize < 0. || theNumberOfInteractionLengthLeft <= 0.) {
-    ResetNumberOfInteractionLengthLeft();
-  } else if (previousStepSize > 0.) {
-    SubtractNumberOfInteractionLengthLeft(previousStepSize);
-  }
-  *condition = NotForced;
-  currentInteractionLength = GetMeanFreePath(track, previousStepSize, condition);
-  return currentInteractionLength < DBL_MAX
-             ? theNumberOfInteractionLengthLeft * currentInteractionLength
-             : DBL_MAX;
+  return detail::DiscreteStepLength(
+      previousStepSize, theNumberOfInteractionLengthLeft, currentInteractionLength, condition,
+      [this] { ResetNumberOfInteractionLengthLeft(); },
+      [this](G4double step) { SubtractNumberOfInteractionLengthLeft(step); },
+      [&] { return GetMeanFreePath(track, previousStepSize, condition); });
 }
 
 G4VParticleChange* G4VRestDiscreteProcess::PostStepDoIt(const G4Track&, const G4Step&) {

@@ -12,21 +12,8 @@ void G4ParticleChangeForTransport::Initialize(const G4Track& track) {
 }
 
 G4Step* G4ParticleChangeForTransport::UpdateStepForAlongStep(G4Step* step) {
-  G4StepPoint* pre = step->GetPreStepPoint();
-  G4StepPoint* post = step->GetPostStepPoint();
-  if (isMomentumChanged) {
-    post->AddKineticEnergy(theEnergyChange - pre->GetKineticEnergy());
-    G4ThreeVector direction =
-        post->GetMomentumDirection() + (theMomentumDirectionChange - pre->GetMomentumDirection());
-    if (direction.mag2() > 0.) post->SetMomentumDirection(direction.unit());
-    post->AddPolarization(thePolarizationChange - pre->GetPolarization());
-  }
-  post->AddPosition(thePositionChange - pre->GetPosition());
-  post->AddGlobalTime(theTimeChange - theLocalTime0);
-  post->AddLocalTime(theTimeChange - theLocalTime0);
-  post->AddProperTime(theProperTimeChange - pre->GetProperTime());
   step->SetPointerToVectorOfAuxiliaryPoints(fpVectorOfAuxiliaryPointsPointer);
-  return G4VParticleChange::UpdateStepForAlongStep(step);
+  return G4ParticleChange::UpdateStepForAlongStep(step);
 }
 
 G4Step* G4ParticleChangeForTransport::UpdateStepForPostStep(G4Step* step) {
