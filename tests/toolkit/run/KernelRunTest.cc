@@ -10,11 +10,14 @@
 #include <sstream>
 
 #include "CoutCapture.hh"
+#include "G4LogicalVolume.hh"
+#include "G4LogicalVolumeStore.hh"
 #include "G4ProcessType.hh"
 #include "G4RunManager.hh"
 #include "G4StateManager.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4UImanager.hh"
+#include "G4UserLimits.hh"
 #include "KernelTestProgram.hh"
 
 namespace {
@@ -158,6 +161,37 @@ TEST_F(KernelRun, TrackingVerbosePrintsEveryStepInGeant4Columns) {
   // Four surfaces, the zero step out of the stack and the step out of the world.
   EXPECT_EQ(stepLines, 6);
   EXPECT_NE(out.find("1 GeV"), std::string::npos);
+}
+
+TEST_F(KernelRun, StoredTrajectoriesHaveAPointPerStepAndTheStart) {
+  ASSERT_EQ(Apply("/tracking/storeTrajectory 1"), 0);
+  BeamOn(2);
+  ASSERT_EQ(Apply("/tracking/storeTrajectory 0"), 0);
+  // One geantino per event: its start and the ends of its six steps.
+  EXPECT_EQ(Record().trajectoryPoints, (std::vector<std::vector<int>>{{7}, {7}}));
+  BeamOn(1);
+  EXPECT_EQ(Record().trajectoryPoints, (std::vector<std::vector<int>>{{}}));
+}
+
+TEST_F(KernelRun, UserLimitsCapTheStepsOfChargedParticlesInTheirVolume) {
+  G4LogicalVolume* slab = G4LogicalVolumeStore::GetInstance()->GetVolume("Slab");
+  G4UserLimits limits(4. * mm);
+  slab->SetUserLimits(&limits);
+  ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
+  BeamOn(1);
+  slab->SetUserLimits(nullptr);
+  // Each 10 mm slab in steps of 4, 4 and 2 mm: limiter, limiter, boundary.
+  std::vector<std::string> processes;
+  for (const auto& step : Record().steps) {
+    if (step.preVolume == "Slab") processes.push_back(step.process);
+  }
+  const std::vector<std::string> perSlab = {"StepLimiter", "StepLimiter", "Transportation"};
+  ASSERT_EQ(processes.size(), 3 * perSlab.size());
+  for (std::size_t i = 0; i < processes.size(); ++i) EXPECT_EQ(processes[i], perSlab[i % 3]);
+  // The detector sees every step; after a limiter step the pre-step process is the limiter.
+  ASSERT_EQ(Record().hits.size(), 9u);
+  EXPECT_EQ(Record().hits[1].preStepProcess, "StepLimiter");
+  EXPECT_EQ(Record().hits[3].preStepProcess, "Transportation");
 }
 
 TEST_F(KernelRun, StatesMoveFromGeomClosedToEventProcAndBackToIdle) {

@@ -14,9 +14,11 @@
 #include "G4SDManager.hh"
 #include "G4StateManager.hh"
 #include "G4Step.hh"
+#include "G4StepLimiterPhysics.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4THitsCollection.hh"
 #include "G4Track.hh"
+#include "G4TrajectoryContainer.hh"
 #include "G4UserEventAction.hh"
 #include "G4UserRunAction.hh"
 #include "G4UserStackingAction.hh"
@@ -36,6 +38,7 @@ void Recorder::Clear() {
   tracks.clear();
   statesAtRunStart.clear();
   statesAtEventStart.clear();
+  trajectoryPoints.clear();
   events = 0;
 }
 
@@ -97,7 +100,16 @@ class EventRecorder : public G4UserEventAction {
   void BeginOfEventAction(const G4Event*) override {
     Record().statesAtEventStart.push_back(G4StateManager::GetStateManager()->GetCurrentState());
   }
-  void EndOfEventAction(const G4Event*) override { ++Record().events; }
+  void EndOfEventAction(const G4Event* event) override {
+    ++Record().events;
+    std::vector<int> points;
+    if (G4TrajectoryContainer* trajectories = event->GetTrajectoryContainer()) {
+      for (G4VTrajectory* trajectory : *trajectories->GetVector()) {
+        points.push_back(trajectory->GetPointEntries());
+      }
+    }
+    Record().trajectoryPoints.push_back(points);
+  }
 };
 
 class StepRecorder : public G4UserSteppingAction {
@@ -185,6 +197,7 @@ void SlabDetector::ConstructSDandField() {
 DecayPhysicsList::DecayPhysicsList(bool spinDecay) : fSpinDecay(spinDecay) {
   SetVerboseLevel(0);
   RegisterPhysics(new G4DecayPhysics(0));
+  RegisterPhysics(new G4StepLimiterPhysics);
 }
 
 void DecayPhysicsList::ConstructProcess() {

@@ -2,7 +2,8 @@
 // tests and the macro-driven program: a world of vacuum (20 km half-size, so that muons from
 // stopped pions decay in flight inside it) holding an air box with three touching plastic
 // slabs along z, the slabs sensitive; a modular physics list with the decay physics (and, when
-// asked, decay with spin for mu+); a particle gun; and actions that record what the kernel did.
+// asked, decay with spin for mu+) and the step limiter; a particle gun; and actions that record
+// what the kernel did.
 
 #ifndef tests_toolkit_run_KernelTestProgram_hh
 #define tests_toolkit_run_KernelTestProgram_hh
@@ -62,6 +63,8 @@ struct Recorder {
   std::vector<TrackRecord> tracks;
   std::vector<G4ApplicationState> statesAtRunStart;
   std::vector<G4ApplicationState> statesAtEventStart;
+  // Per event, the number of points of each stored trajectory.
+  std::vector<std::vector<int>> trajectoryPoints;
   int events = 0;
   // Record steps and hits (off for the long decay runs).
   bool recordSteps = true;
