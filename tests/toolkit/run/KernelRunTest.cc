@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,13 +12,16 @@
 #include <sstream>
 
 #include "CoutCapture.hh"
+#include "G4FieldManager.hh"
 #include "G4LogicalVolume.hh"
 #include "G4LogicalVolumeStore.hh"
+#include "G4PhysicalConstants.hh"
 #include "G4ProcessType.hh"
 #include "G4RunManager.hh"
 #include "G4StateManager.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4UImanager.hh"
+#include "G4UniformMagField.hh"
 #include "G4UserLimits.hh"
 #include "KernelTestProgram.hh"
 
@@ -192,6 +197,67 @@ TEST_F(KernelRun, UserLimitsCapTheStepsOfChargedParticlesInTheirVolume) {
   ASSERT_EQ(Record().hits.size(), 9u);
   EXPECT_EQ(Record().hits[1].preStepProcess, "StepLimiter");
   EXPECT_EQ(Record().hits[3].preStepProcess, "Transportation");
+}
+
+TEST_F(KernelRun, ChargedTracksFollowTheirCircleInAFieldAndCrossBoundariesOnIt) {
+  G4LogicalVolume* world = G4LogicalVolumeStore::GetInstance()->GetVolume("World");
+  G4UniformMagField field(G4ThreeVector(0., 0., 1. * tesla));
+  G4FieldManager manager(&field);
+  world->SetFieldManager(&manager, true);
+  G4UserLimits limits(DBL_MAX, 2. * m);  // ends the circling after 2 m
+  world->SetUserLimits(&limits);
+  ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
+  ASSERT_EQ(Apply("/gun/energy 1.5 GeV"), 0);
+  ASSERT_EQ(Apply("/gun/position -50 0 0 cm"), 0);
+  ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
+  BeamOn(1);
+  world->SetFieldManager(nullptr, true);
+  world->SetUserLimits(nullptr);
+
+  // A positive particle moving along +x in B along +z turns towards -y: radius p / (c B).
+  const double radius = 1.5 * GeV / (CLHEP::c_light * tesla);
+  const G4ThreeVector centre(-500. * mm, -radius, 0.);
+  double length = 0.;
+  for (const auto& step : Record().steps) {
+    EXPECT_NEAR((step.postPosition - centre).mag(), radius, 1e-3 * mm);
+    length += step.length;
+  }
+  EXPECT_NEAR(length, 2. * m, 1e-9 * m);
+  // The middle slab is crossed between the stack's faces x = -50 mm and x = +50 mm, at the
+  // heights of the circle there.
+  ASSERT_EQ(Record().hits.size(), 1u);
+  EXPECT_EQ(Record().hits[0].copyNumber, 1);
+  const auto slabStep = std::find_if(Record().steps.begin(), Record().steps.end(),
+                                     [](const auto& step) { return step.preVolume == "Slab"; });
+  ASSERT_NE(slabStep, Record().steps.end());
+  const auto height = [&](double x) {
+    return centre.y() + std::sqrt(radius * radius - (x - centre.x()) * (x - centre.x()));
+  };
+  EXPECT_NEAR(slabStep->prePosition.x(), -50. * mm, 1e-6 * mm);
+  EXPECT_NEAR(slabStep->prePosition.y(), height(-50. * mm), 1e-3 * mm);
+  EXPECT_NEAR(slabStep->postPosition.x(), 50. * mm, 1e-6 * mm);
+  EXPECT_NEAR(slabStep->postPosition.y(), height(50. * mm), 1e-3 * mm);
+  const double arc =
+      radius * 2. *
+      std::asin((slabStep->postPosition - slabStep->prePosition).mag() / (2. * radius));
+  EXPECT_NEAR(slabStep->length, arc, 1e-6 * mm);
+}
+
+TEST_F(KernelRun, ATrackCirclingForeverInAFieldIsKilledWithAWarning) {
+  G4LogicalVolume* world = G4LogicalVolumeStore::GetInstance()->GetVolume("World");
+  G4UniformMagField field(G4ThreeVector(0., 0., 1. * tesla));
+  G4FieldManager manager(&field);
+  world->SetFieldManager(&manager, true);
+  ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
+  ASSERT_EQ(Apply("/gun/energy 30 MeV"), 0);
+  ASSERT_EQ(Apply("/gun/position 0 0 -1 km"), 0);
+  ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
+  CoutCapture capture;
+  BeamOn(1);
+  world->SetFieldManager(nullptr, true);
+  EXPECT_EQ(Record().events, 1);
+  EXPECT_EQ(Record().steps.size(), 10u);
+  EXPECT_NE(capture.Out().find("loops in the magnetic field of World"), std::string::npos);
 }
 
 TEST_F(KernelRun, StatesMoveFromGeomClosedToEventProcAndBackToIdle) {

@@ -122,7 +122,8 @@ class StepRecorder : public G4UserSteppingAction {
         {step->GetTrack()->GetTrackID(), step->GetTrack()->GetDefinition()->GetParticleName(),
          step->GetPreStepPoint()->GetPhysicalVolume()->GetName(),
          next != nullptr ? std::string(next->GetName()) : std::string(), post->GetStepStatus(),
-         NameOf(post->GetProcessDefinedStep()), step->GetStepLength()});
+         NameOf(post->GetProcessDefinedStep()), step->GetStepLength(),
+         step->GetPreStepPoint()->GetPosition(), post->GetPosition()});
   }
 };
 

@@ -32,6 +32,8 @@ struct StepRecord {
   G4StepStatus status;
   std::string process;  // the process that limited the step
   double length;
+  G4ThreeVector prePosition;
+  G4ThreeVector postPosition;
 };
 
 struct HitRecord {

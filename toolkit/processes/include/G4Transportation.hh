@@ -4,12 +4,14 @@
 // skip that search while steps stay inside it, and advances the times (lab time from the
 // velocity, proper time divided by the Lorentz factor). After a boundary-limited step it
 // relocates the track and hands the new volume, material, couple and sensitive detector on;
-// a track that leaves the world is killed. Charged tracks in a magnetic field are refused
-// (curved propagation is not part of this kernel yet).
+// a track that leaves the world is killed. Charged tracks in the magnetic field of their
+// volume's field manager fly curved paths (detail::FlyInField); a track that keeps circling
+// for ten steps without meeting a boundary or an interaction is killed with a warning.
 #ifndef G4Transportation_hh
 #define G4Transportation_hh
 
 #include <iosfwd>
+#include <memory>
 
 #include "G4ParticleChangeForTransport.hh"
 #include "G4ThreeVector.hh"
@@ -58,11 +60,18 @@ class G4Transportation : public G4VProcess {
   G4bool DoesGlobalFieldExist();
 
  private:
+  static constexpr G4int kLooperTrials = 10;
+
   G4Navigator* fLinearNavigator;
-  G4PropagatorInField* fFieldPropagator = nullptr;
+  // Finds the field manager of the current volume; the user may set another.
+  std::unique_ptr<G4PropagatorInField> fOwnedPropagator;
+  G4PropagatorInField* fFieldPropagator;
   G4ParticleChangeForTransport fParticleChange;
 
   G4ThreeVector fTransportEndPosition;
+  G4ThreeVector fTransportEndMomentumDir;
+  G4bool fMomentumChanged = false;
+  G4int fNoLooperTrials = 0;
   G4double fEndPointDistance = -1.0;
   G4bool fGeometryLimitedStep = true;
   G4TouchableHandle fCurrentTouchableHandle;

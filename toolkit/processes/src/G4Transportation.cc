@@ -7,19 +7,25 @@
 #include "G4Exception.hh"
 #include "G4FieldManager.hh"
 #include "G4LogicalVolume.hh"
+#include "G4MagneticField.hh"
 #include "G4Navigator.hh"
 #include "G4ParticleDefinition.hh"
+#include "G4PropagatorInField.hh"
 #include "G4Step.hh"
+#include "G4SystemOfUnits.hh"
 #include "G4Track.hh"
 #include "G4TransportationManager.hh"
 #include "G4TransportationProcessType.hh"
 #include "G4VPhysicalVolume.hh"
+#include "detail/MagneticFlight.hh"
 #include "detail/VolumeCouples.hh"
 
 G4Transportation::G4Transportation(G4int verbosity, const G4String& aName)
     : G4VProcess(aName, fTransportation),
       fLinearNavigator(
-          G4TransportationManager::GetTransportationManager()->GetNavigatorForTracking()) {
+          G4TransportationManager::GetTransportationManager()->GetNavigatorForTracking()),
+      fOwnedPropagator(new G4PropagatorInField(fLinearNavigator, nullptr)),
+      fFieldPropagator(fOwnedPropagator.get()) {
   SetProcessSubType(TRANSPORTATION);
   SetVerboseLevel(verbosity);
   enableAtRestDoIt = false;
@@ -29,10 +35,9 @@ G4Transportation::G4Transportation(G4int verbosity, const G4String& aName)
 G4Transportation::~G4Transportation() = default;
 
 G4bool G4Transportation::DoesGlobalFieldExist() {
-  const G4VPhysicalVolume* volume =
+  G4VPhysicalVolume* volume =
       fCurrentTouchableHandle ? fCurrentTouchableHandle->GetVolume() : nullptr;
-  if (volume == nullptr) return false;
-  const G4FieldManager* manager = volume->GetLogicalVolume()->GetFieldManager();
+  const G4FieldManager* manager = fFieldPropagator->FindAndSetFieldManager(volume);
   return manager != nullptr && manager->DoesFieldExist();
 }
 
@@ -44,13 +49,7 @@ G4double G4Transportation::AlongStepGetPhysicalInteractionLength(const G4Track& 
   fFirstStepInVolume = fNewTrack || fLastStepInVolume;
   fLastStepInVolume = false;
   fNewTrack = false;
-
-  if (track.GetDynamicParticle()->GetCharge() != 0. && DoesGlobalFieldExist()) {
-    G4Exception("G4Transportation::AlongStepGetPhysicalInteractionLength()", "Transport0001",
-                FatalException,
-                "A magnetic field acts on a charged track, but this kernel transports in straight "
-                "lines only.");
-  }
+  fMomentumChanged = false;
 
   const G4ThreeVector& startPosition = track.GetPosition();
   const G4ThreeVector& direction = track.GetMomentumDirection();
@@ -58,25 +57,49 @@ G4double G4Transportation::AlongStepGetPhysicalInteractionLength(const G4Track& 
   const G4double shift = (startPosition - fPreviousSftOrigin).mag();
   currentSafety = shift < fPreviousSafety ? fPreviousSafety - shift : 0.;
 
+  const G4DynamicParticle* particle = track.GetDynamicParticle();
   G4double geometryStepLength;
-  if (fShortStepOptimisation && currentMinimumStep <= currentSafety) {
-    geometryStepLength = currentMinimumStep;
-    fGeometryLimitedStep = false;
-  } else {
-    G4double newSafety = 0.;
-    const G4double linearStepLength =
-        fLinearNavigator->ComputeStep(startPosition, direction, currentMinimumStep, newSafety);
+  if (particle->GetCharge() != 0. && particle->GetTotalMomentum() > 0. && DoesGlobalFieldExist()) {
+    const G4FieldManager* manager = fFieldPropagator->GetCurrentFieldManager();
+    const detail::FlightStart start{startPosition,
+                                    direction,
+                                    track.GetGlobalTime(),
+                                    particle->GetCharge(),
+                                    particle->GetTotalMomentum(),
+                                    track.GetVelocity()};
+    const detail::FlightEnd end =
+        detail::FlyInField(*fLinearNavigator, *manager->GetDetectorField(), start,
+                           currentMinimumStep, manager->GetDeltaIntersection());
     fPreviousSftOrigin = startPosition;
-    fPreviousSafety = newSafety;
-    currentSafety = newSafety;
-    fGeometryLimitedStep = linearStepLength <= currentMinimumStep;
-    geometryStepLength = fGeometryLimitedStep ? linearStepLength : currentMinimumStep;
+    fPreviousSafety = end.startSafety;
+    currentSafety = end.startSafety;
+    fGeometryLimitedStep = end.geometryLimited;
+    fTransportEndPosition = end.position;
+    fTransportEndMomentumDir = end.direction;
+    fMomentumChanged = true;
+    fNoLooperTrials = end.looping ? fNoLooperTrials + 1 : 0;
+    geometryStepLength = end.length;
+  } else {
+    if (fShortStepOptimisation && currentMinimumStep <= currentSafety) {
+      geometryStepLength = currentMinimumStep;
+      fGeometryLimitedStep = false;
+    } else {
+      G4double newSafety = 0.;
+      const G4double linearStepLength =
+          fLinearNavigator->ComputeStep(startPosition, direction, currentMinimumStep, newSafety);
+      fPreviousSftOrigin = startPosition;
+      fPreviousSafety = newSafety;
+      currentSafety = newSafety;
+      fGeometryLimitedStep = linearStepLength <= currentMinimumStep;
+      geometryStepLength = fGeometryLimitedStep ? linearStepLength : currentMinimumStep;
+    }
+    fTransportEndPosition = startPosition + geometryStepLength * direction;
+    fTransportEndMomentumDir = direction;
   }
   // A zero step asked for on a boundary is limited by that boundary.
   if (currentMinimumStep == 0. && currentSafety == 0.) fGeometryLimitedStep = true;
 
   fEndPointDistance = geometryStepLength;
-  fTransportEndPosition = startPosition + geometryStepLength * direction;
   fParticleChange.ProposeTrueStepLength(geometryStepLength);
   return geometryStepLength;
 }
@@ -84,7 +107,19 @@ G4double G4Transportation::AlongStepGetPhysicalInteractionLength(const G4Track& 
 G4VParticleChange* G4Transportation::AlongStepDoIt(const G4Track& track, const G4Step& stepData) {
   fParticleChange.Initialize(track);
   fParticleChange.ProposePosition(fTransportEndPosition);
-  fParticleChange.SetMomentumChanged(false);
+  fParticleChange.ProposeMomentumDirection(fTransportEndMomentumDir);
+  fParticleChange.SetMomentumChanged(fMomentumChanged);
+  if (fNoLooperTrials >= kLooperTrials) {
+    // A track circling in a field with nothing to stop it would never end.
+    G4ExceptionDescription message;
+    message << track.GetDefinition()->GetParticleName() << " (track " << track.GetTrackID() << ", "
+            << track.GetKineticEnergy() / MeV << " MeV) loops in the magnetic field of "
+            << track.GetVolume()->GetName() << " without reaching a boundary or an interaction in "
+            << kLooperTrials << " steps; it is killed.";
+    G4Exception("G4Transportation::AlongStepDoIt()", "Transport0003", JustWarning, message);
+    fParticleChange.ProposeTrackStatus(fStopAndKill);
+    fNoLooperTrials = 0;
+  }
 
   // Lab time from the velocity at the start of the step (no loss happens in transport).
   const G4double initialVelocity = stepData.GetPreStepPoint()->GetVelocity();
@@ -144,6 +179,7 @@ G4VParticleChange* G4Transportation::PostStepDoIt(const G4Track& track, const G4
 
 void G4Transportation::StartTracking(G4Track* aTrack) {
   G4VProcess::StartTracking(aTrack);
+  fNoLooperTrials = 0;
   fNewTrack = true;
   fFirstStepInVolume = true;
   fLastStepInVolume = false;

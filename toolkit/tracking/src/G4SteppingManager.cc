@@ -147,6 +147,9 @@ G4StepStatus G4SteppingManager::Stepping() {
   fStep->SetPointerToVectorOfAuxiliaryPoints(nullptr);
 
   if (fTrack->GetTrackStatus() == fStopButAlive) {
+    // A step at rest has no length, also when no at-rest process is there to act.
+    fStep->SetStepLength(0.);
+    fTrack->SetStepLength(0.);
     if (MAXofAtRestLoops > 0) {
       InvokeAtRestDoItProcs();
       fStepStatus = fAtRestDoItProc;
