@@ -11,6 +11,9 @@
 class G4ParticleDefinition;
 class G4VProcess;
 
+// Geant4's name for the constructor's particle iterator, used by many physics constructors.
+#define aParticleIterator (GetParticleIterator())
+
 class G4VPhysicsConstructor {
  public:
   explicit G4VPhysicsConstructor(const G4String& = "");

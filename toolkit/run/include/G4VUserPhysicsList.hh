@@ -16,6 +16,9 @@ class G4Region;
 class G4UserPhysicsListMessenger;
 class G4VProcess;
 
+// Geant4's name for the list's particle iterator, used by many physics lists.
+#define theParticleIterator (GetParticleIterator())
+
 class G4VUserPhysicsList {
  public:
   G4VUserPhysicsList();
