@@ -1,9 +1,8 @@
-// Writes a volume tree as GDML: the elements and materials used, the solids (constituents
-// before the Boolean solids made of them), the logical volumes daughters first, and the setup
-// naming the top volume. Lengths in mm, angles in degrees; placement and Boolean rotations are
-// written as the frame rotation, angles x, y, z with R = Rz(z) Ry(y) Rx(x), as Geant4 reads
-// them. A displaced solid standing alone is written as the union of the moved solid with
-// itself, since GDML has no displaced solid.
+// Writes a volume tree as GDML: elements and materials, solids (constituents first), logical
+// volumes (daughters first) and the setup. Lengths in mm, angles in degrees; rotations are the
+// frame rotation as angles x, y, z with R = Rz(z) Ry(y) Rx(x), as Geant4 reads them. GDML has
+// no displaced solid: one standing alone is written as the union of the moved solid with
+// itself.
 
 #ifndef detail_GdmlWriter_hh
 #define detail_GdmlWriter_hh
