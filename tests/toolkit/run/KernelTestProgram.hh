@@ -1,9 +1,7 @@
-// A small user program written only against the toolkit's Geant4 headers, shared by the kernel
-// tests and the macro-driven program: a world of vacuum (20 km half-size, so that muons from
-// stopped pions decay in flight inside it) holding an air box with three touching plastic
-// slabs along z, the slabs sensitive; a modular physics list with the decay physics (and, when
-// asked, decay with spin for mu+) and the step limiter; a particle gun; and actions that record
-// what the kernel did.
+// A small user program written only against the toolkit's Geant4 headers: a vacuum world (20 km
+// half-size, so muons from stopped pions decay in flight inside it) with an air box holding
+// three touching sensitive plastic slabs along z; decay physics (with spin decay for mu+ when
+// asked) and the step limiter; a particle gun; actions that record what the kernel did.
 
 #ifndef tests_toolkit_run_KernelTestProgram_hh
 #define tests_toolkit_run_KernelTestProgram_hh

@@ -1,10 +1,7 @@
-// G4Decay: the decay of unstable particles in flight and at rest. In flight the decay length is
-// the number of mean lives left times beta*gamma*c*tau (PDG mean life of the particle); at rest
-// the decay time is an exponential draw of mean tau. A decay time assigned in advance to the
-// dynamic particle is honoured. The channel is drawn from the particle's decay table with its
-// branching ratios; the products, generated in the rest frame, are boosted to the lab and
-// start at the decay point at the decay time. fRemainderLifeTime holds the proper time drawn
-// until the decay (at rest: from the moment the particle stopped).
+// G4Decay: the decay of unstable particles in flight (after beta*gamma*c*tau per mean life left,
+// PDG mean life) and at rest (an exponential time of mean tau), honouring a decay time assigned
+// in advance. The channel is drawn from the decay table; the products are boosted to the lab and
+// start at the decay point and time. fRemainderLifeTime is the proper time drawn until the decay.
 #ifndef G4Decay_hh
 #define G4Decay_hh
 

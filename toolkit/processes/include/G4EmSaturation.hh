@@ -1,9 +1,7 @@
-// G4EmSaturation: Birks' law for the light yield of scintillators, dL/dx ~ (dE/dx)/(1 + kB dE/dx)
-// (J.B. Birks, Proc. Phys. Soc. A64 (1951) 874), with kB the Birks constant of the material
-// (G4IonisParamMat::GetBirksConstant, in mm/MeV). A step's ionising deposit is quenched with
-// the step's own mean dE/dx = deposit / step length; deposits of neutral particles and the
-// non-ionising part are returned unquenched until energy-loss ranges exist in this kernel. A
-// material without a Birks constant is not saturated.
+// G4EmSaturation: Birks' law, dL/dx ~ (dE/dx) / (1 + kB dE/dx) (J.B. Birks, Proc. Phys. Soc.
+// A64 (1951) 874), kB the material's Birks constant; a step's ionising deposit is quenched with
+// the step's mean dE/dx = deposit / length. Neutral particles' deposits and the non-ionising part
+// are returned unquenched until energy-loss ranges exist here; kB = 0 means no saturation.
 #ifndef G4EmSaturation_hh
 #define G4EmSaturation_hh
 

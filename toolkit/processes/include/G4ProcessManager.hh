@@ -1,9 +1,8 @@
-// G4ProcessManager: the processes of one particle type and their order at each moment of a
-// step. Each process has an ordering parameter per moment (at rest, along step, post step;
-// ordInActive = -1 leaves it out). The DoIt lists are sorted by increasing parameter, ties in
-// the order of addition; the GPIL lists are the DoIt lists reversed, so the process that acts
-// first (transportation, parameter 0) proposes its step last. An inactivated process leaves a
-// null in the lists. A process shared by several managers is deleted with the last of them.
+// G4ProcessManager: the processes of one particle type and their order at rest, along and after
+// the step. DoIt lists go by increasing ordering parameter (ordInActive leaves a process out;
+// ties in the order of addition), GPIL lists the other way round, so the transportation
+// (parameter 0) acts first and proposes last. Inactivated processes leave nulls. A process shared
+// by several managers is deleted with the last of them.
 #ifndef G4ProcessManager_hh
 #define G4ProcessManager_hh
 

@@ -1,12 +1,8 @@
-// G4Transportation: moves tracks through the geometry. Along the step it asks the tracking
-// navigator how far the track can fly in a straight line before it leaves its volume (and
-// limits the step there, claiming it), keeps the isotropic safety around the start point to
-// skip that search while steps stay inside it, and advances the times (lab time from the
-// velocity, proper time divided by the Lorentz factor). After a boundary-limited step it
-// relocates the track and hands the new volume, material, couple and sensitive detector on;
-// a track that leaves the world is killed. Charged tracks in the magnetic field of their
-// volume's field manager fly curved paths (detail::FlyInField); a track that keeps circling
-// for ten steps without meeting a boundary or an interaction is killed with a warning.
+// G4Transportation: moves tracks through the geometry: straight to the next boundary found by the
+// tracking navigator (skipping the search inside the safety sphere), or for charged tracks in a
+// magnetic field along the curved path of detail::FlyInField; times from the velocity, proper
+// time divided by gamma. After a boundary it relocates the track and hands on the new volume,
+// material, couple and detector; tracks leaving the world, or circling ten steps, are killed.
 #ifndef G4Transportation_hh
 #define G4Transportation_hh
 

@@ -1,9 +1,8 @@
-// G4RunManager: the main loop of a simulation. The user hands it the detector construction,
-// the physics list and the actions; Initialize builds the geometry and the physics (PreInit ->
-// Init -> Idle); BeamOn runs events: each run updates the cuts and closes the geometry
-// (GeomClosed), then for every event asks the generator for primaries and has the event
-// manager track them (EventProc), and ends back in Idle. It also keeps the random-engine
-// status files (currentRun.rndm, currentEvent.rndm in the store directory) when asked to.
+// G4RunManager: the main loop. It takes the detector construction, physics list and actions;
+// Initialize builds geometry and physics (PreInit -> Init -> Idle); BeamOn updates the cuts,
+// closes the geometry (GeomClosed) and, per event, has the generator make primaries and the event
+// manager track them (EventProc), then returns to Idle. It writes the random-engine status files
+// (currentRun.rndm, currentEvent.rndm in the store directory) when asked.
 #ifndef G4RunManager_hh
 #define G4RunManager_hh
 

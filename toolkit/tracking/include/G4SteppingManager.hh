@@ -1,11 +1,8 @@
-// G4SteppingManager: takes one step of a track. A stopped track is given to its at-rest
-// processes (the shortest time wins, forced ones act too). Otherwise the post-step processes
-// propose lengths (the shortest wins, forced ones always act), the along-step processes limit
-// the step further (transportation last, which also yields the safety), then the along-step
-// DoIts act, then the selected post-step DoIts. Secondaries go to the step's secondary list with
-// their creator process; the pre-step volume's sensitive detector and the user's stepping
-// action see every step. Process lists and selection flags are sized per track, so the loop
-// itself allocates nothing.
+// G4SteppingManager: one step of a track, as Geant4 takes it: at rest the shortest at-rest time
+// wins; in flight the post-step processes propose lengths (forced ones always act), the
+// along-step ones cut the step (transportation last, with the safety), then the along-step and
+// the selected post-step DoIts act. Secondaries get their creator process; the pre-step volume's
+// detector and the stepping action see each step. The loop itself allocates nothing.
 #ifndef G4SteppingManager_hh
 #define G4SteppingManager_hh
 

@@ -1,11 +1,8 @@
-// MagneticFlight: the flight of a charged particle through a magnetic field up to a given
-// path length or the first volume boundary, for the transportation. The path is integrated
-// with fourth-order Runge-Kutta in the path length s (du/ds = q c / p  u x B, constant |p|);
-// it is cut into chords whose sagitta stays below deltaChord (0.25 mm, Geant4's default),
-// and each chord is asked of the navigator. A chord that meets a boundary is narrowed by
-// bisection of the arc until the crossing is known to within deltaIntersection (the field
-// manager's), the last navigator call being the one that finds it, so that the navigator
-// relocates the track there.
+// MagneticFlight: a charged particle's flight through a magnetic field up to a length or the
+// first boundary: Runge-Kutta (4th order) in path length, du/ds = q c / p u x B; chords of at
+// most 0.25 mm sagitta (Geant4's delta chord) asked of the navigator; a crossing narrowed by
+// bisection to deltaIntersection, the last navigator call finding it so that the track is
+// relocated there.
 #ifndef detail_MagneticFlight_hh
 #define detail_MagneticFlight_hh
 
