@@ -296,6 +296,15 @@ double SumAtOrBelow(int entries, const double* p, const double* t, double x) {
   return sum;
 }
 
+// Adds to sum, in order, the probabilities p of the entries from k on whose statistic t equals
+// `value`, and returns the last of them (k - 1 when there is none).
+template <typename Sum>
+int AddTied(const double* t, const double* p, int n, int k, double value, Sum& sum) {
+  int last = k - 1;
+  for (; last + 1 < n && t[last + 1] == value; ++last) sum = static_cast<Sum>(sum + p[last + 1]);
+  return last;
+}
+
 // Scaled copy of the signal handed to the targets of the limit search.
 double scaledSignal[maxbin];
 
@@ -597,11 +606,15 @@ void e_avcls_f(const int& /*nchan*/, const double* /*s*/, const double* /*b*/, d
   avcls = 0.0;
   avclsb = 0.0;
   avclb = 0.0;
+  // CL(b) with the observation at eb(k) counts every entry tied with it: outcomes of equal
+  // statistic (the many of statistic 0, for one) are one observation, not a partial sum.
   double clb = 0.0;
+  int tiedEnd = -1;  // last entry of the run of equal statistics that holds k
   double clsb = 0.0;
   int next = 0;  // first s+b entry not yet counted
   for (int k = 0; k < zuvplist.nb; ++k) {
-    clb += zuvplist.pb[k];
+    if (k > tiedEnd)
+      tiedEnd = AddTied(zuvplist.eb, zuvplist.pb, zuvplist.nb, k, zuvplist.eb[k], clb);
     while (next < zuvplist.nsb && zuvplist.esb[next] <= zuvplist.eb[k]) {
       clsb += zuvplist.psb[next++];
     }
@@ -653,7 +666,9 @@ void e_avcls_f2(const int& /*nchan*/, const double* /*s*/, const double* /*b*/, 
     for (int l = 0; l < zuvLevels; ++l) {
       if (F > kLevelsSingle[l] && *quantile[l] == 0.0f) {
         const double clsb = SumAtOrBelow(zuvplist.nsb, zuvplist.psb, zuvplist.esb, zuvplist.eb[k]);
-        *quantile[l] = static_cast<float>(clsb / F);
+        float clb = F;  // CL(b) at eb(k), with the entries tied with k (see e_avcls_f)
+        AddTied(zuvplist.eb, zuvplist.pb, zuvplist.nb, k + 1, zuvplist.eb[k], clb);
+        *quantile[l] = static_cast<float>(clsb / clb);
       }
     }
   }

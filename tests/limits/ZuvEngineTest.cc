@@ -295,4 +295,31 @@ TEST_F(ZuvHandMadeLists, BackgroundLevelByReweighting) {
   EXPECT_DOUBLE_EQ(fromThird, q[4]);
 }
 
+// Outcomes of equal statistic are one observation: with the background-only list
+// {(0.3, 0), (0.3, 0), (0.4, 1)} CL(b) at statistic 0 is 0.6 for both tied entries, not 0.3 for
+// the first (which would give a mean CL(s) above 1 when many entries tie, as at w = 0).
+TEST(ZuvEngine, TiedBackgroundOutcomesAreOneObservation) {
+  zuvplist.nsb = 2;
+  zuvplist.nb = 3;
+  const double psb[] = {0.2, 0.8}, esb[] = {0.0, 1.0};
+  const double pb[] = {0.3, 0.3, 0.4}, eb[] = {0.0, 0.0, 1.0};
+  std::copy(psb, psb + 2, zuvplist.psb);
+  std::copy(esb, esb + 2, zuvplist.esb);
+  std::copy(pb, pb + 3, zuvplist.pb);
+  std::copy(eb, eb + 3, zuvplist.eb);
+  double avcls, avclsb, avclb;
+  e_avcls_f(0, nullptr, nullptr, avcls, avclsb, avclb);
+  EXPECT_DOUBLE_EQ(0.3 * 0.2 / 0.6 + 0.3 * 0.2 / 0.6 + 0.4 * 1.0, avcls);
+  EXPECT_DOUBLE_EQ(0.3 * 0.6 + 0.3 * 0.6 + 0.4 * 1.0, avclb);
+  EXPECT_DOUBLE_EQ(0.3 * 0.2 + 0.3 * 0.2 + 0.4 * 1.0, avclsb);
+
+  float q025, q16, q50, q84, q975, pmed;
+  e_avcls_f2(0, nullptr, nullptr, q025, q16, q50, q84, q975, pmed);
+  const float clbAtZero = static_cast<float>(0.3f + 0.3);
+  EXPECT_FLOAT_EQ(static_cast<float>(0.2 / clbAtZero), q025);
+  EXPECT_FLOAT_EQ(static_cast<float>(0.2 / clbAtZero), q16);
+  EXPECT_FLOAT_EQ(static_cast<float>(0.2 / clbAtZero), q50);
+  EXPECT_FLOAT_EQ(1.0f, q84);
+}
+
 }  // namespace
