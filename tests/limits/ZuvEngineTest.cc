@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedLists.hh"
 #include "zuv.hh"
 
 namespace {
@@ -250,19 +251,10 @@ TEST(ZuvEngine, CapacityOfMaxbinChannels) {
   EXPECT_ZUV_STOP(e_insort(maxbin + 1, s, b, order), "Channel count 8001 Exceeds");
 }
 
-// Hand-made lists in the shared block: s+b {(0.5, 0), (0.3, 1), (0.2, 2)}, b only
-// {(0.8, 0), (0.15, 1), (0.05, 2)}, total signal S = 1.
+// The hand-made lists kThreeOutcomes, total signal S = 1.
 class ZuvHandMadeLists : public testing::Test {
  protected:
-  void SetUp() override {
-    zuvplist.nsb = 3;
-    zuvplist.nb = 3;
-    const double psb[] = {0.5, 0.3, 0.2}, pb[] = {0.8, 0.15, 0.05}, t[] = {0.0, 1.0, 2.0};
-    std::copy(psb, psb + 3, zuvplist.psb);
-    std::copy(pb, pb + 3, zuvplist.pb);
-    std::copy(t, t + 3, zuvplist.esb);
-    std::copy(t, t + 3, zuvplist.eb);
-  }
+  void SetUp() override { kThreeOutcomes.Fill(); }
   const double s[1] = {1.0};
   const double b[1] = {1.0};
 };
@@ -299,14 +291,7 @@ TEST_F(ZuvHandMadeLists, BackgroundLevelByReweighting) {
 // {(0.3, 0), (0.3, 0), (0.4, 1)} CL(b) at statistic 0 is 0.6 for both tied entries, not 0.3 for
 // the first (which would give a mean CL(s) above 1 when many entries tie, as at w = 0).
 TEST(ZuvEngine, TiedBackgroundOutcomesAreOneObservation) {
-  zuvplist.nsb = 2;
-  zuvplist.nb = 3;
-  const double psb[] = {0.2, 0.8}, esb[] = {0.0, 1.0};
-  const double pb[] = {0.3, 0.3, 0.4}, eb[] = {0.0, 0.0, 1.0};
-  std::copy(psb, psb + 2, zuvplist.psb);
-  std::copy(esb, esb + 2, zuvplist.esb);
-  std::copy(pb, pb + 3, zuvplist.pb);
-  std::copy(eb, eb + 3, zuvplist.eb);
+  SharedLists{{0.2, 0.8}, {0.0, 1.0}, {0.3, 0.3, 0.4}, {0.0, 0.0, 1.0}}.Fill();
   double avcls, avclsb, avclb;
   e_avcls_f(0, nullptr, nullptr, avcls, avclsb, avclb);
   EXPECT_DOUBLE_EQ(0.3 * 0.2 / 0.6 + 0.3 * 0.2 / 0.6 + 0.4 * 1.0, avcls);

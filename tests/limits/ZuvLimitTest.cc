@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SharedLists.hh"
 #include "zuv.hh"
 
 namespace {
@@ -100,19 +101,9 @@ TEST(ZuvLimitSearch, OneChannelClosedForms) {
   for (int l = 0; l + 1 < zuvLevels; ++l) EXPECT_GE(expected[l], expected[l + 1]) << l;
 }
 
-// Hand-made lists: s+b {(0.5, 0), (0.3, 1), (0.2, 2)}, background only {(0.8, 0), (0.15, 1),
-// (0.05, 2)}.
 class ZuvQuantiles : public testing::Test {
  protected:
-  void SetUp() override {
-    zuvplist.nsb = 3;
-    zuvplist.nb = 3;
-    const double psb[] = {0.5, 0.3, 0.2}, pb[] = {0.8, 0.15, 0.05}, t[] = {0.0, 1.0, 2.0};
-    std::copy(psb, psb + 3, zuvplist.psb);
-    std::copy(pb, pb + 3, zuvplist.pb);
-    std::copy(t, t + 3, zuvplist.esb);
-    std::copy(t, t + 3, zuvplist.eb);
-  }
+  void SetUp() override { kThreeOutcomes.Fill(); }
 };
 
 TEST_F(ZuvQuantiles, ExpectedClsAtBackgroundQuantiles) {
