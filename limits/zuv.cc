@@ -266,18 +266,63 @@ struct ListMemo {
 };
 ListMemo memo[2];
 
+// The channels without signal come first in the channel order (s/b = 0), and their outcome
+// lists do not depend on the hypothesis (the mean is b either way) nor on the signal scale: the
+// combined list after them is the same for both hypotheses and for every point of a scan. It is
+// kept with the backgrounds and channel indices it was built from.
+struct NoSignalPrefix {
+  bool valid = false;
+  int length = 0;
+  int order[maxbin];
+  double b[maxbin];
+  int entries = 0;
+  double P[zuvListSize];
+  double T[zuvListSize];
+
+  bool Matches(int count, const int* orderIn, const double* bIn) const {
+    if (!valid || length != count) return false;
+    for (int k = 0; k < count; ++k) {
+      if (order[k] != orderIn[k] || b[k] != bIn[orderIn[k]]) return false;
+    }
+    return true;
+  }
+  void Remember(int count, const int* orderIn, const double* bIn, const ListMemo& list) {
+    length = count;
+    for (int k = 0; k < count; ++k) {
+      order[k] = orderIn[k];
+      b[k] = bIn[orderIn[k]];
+    }
+    entries = list.entries;
+    std::copy(list.P, list.P + entries, P);
+    std::copy(list.T, list.T + entries, T);
+    valid = true;
+  }
+};
+NoSignalPrefix noSignalPrefix;
+
 void BuildCombinedList(ListMemo& list, int nchan, const double* s, const double* b,
                        const int* order, int hypothesis) {
   list.valid = false;
-  e_estlist(0.0, 0.0, list.P, list.T, list.entries, hypothesis);
+  int prefix = 0;
+  while (prefix < nchan && s[order[prefix]] == 0.0) ++prefix;
   double channelP[zuvChannelList];
   double channelT[zuvChannelList];
   int channelEntries = 0;
-  for (int k = 0; k < nchan; ++k) {
+  const auto convolve = [&](int k) {
     const int c = order[k];
     e_estlist(s[c], b[c], channelP, channelT, channelEntries, hypothesis);
     e_combine(list.P, list.T, list.entries, channelP, channelT, channelEntries);
+  };
+  if (noSignalPrefix.Matches(prefix, order, b)) {
+    list.entries = noSignalPrefix.entries;
+    std::copy(noSignalPrefix.P, noSignalPrefix.P + list.entries, list.P);
+    std::copy(noSignalPrefix.T, noSignalPrefix.T + list.entries, list.T);
+  } else {
+    e_estlist(0.0, 0.0, list.P, list.T, list.entries, hypothesis);
+    for (int k = 0; k < prefix; ++k) convolve(k);
+    noSignalPrefix.Remember(prefix, order, b, list);
   }
+  for (int k = prefix; k < nchan; ++k) convolve(k);
   list.Remember(nchan, s, b, order);
 }
 

@@ -1,6 +1,8 @@
-// Times the limit calculator on the example input with the clscan9598 channel set: one e_cls,
-// one e_avcls right after it (lists reused) and one on its own (lists rebuilt), and the whole
-// 501-point scan of clscan9598 with its output discarded. Prints medians of repeated runs.
+// Times the limit calculator on the example input with the clscan9598 channel set: one e_cls
+// (as in a scan: the list after the channels without signal is kept from the previous point),
+// one e_cls computed from scratch, one e_avcls right after e_cls (lists reused) and one on its
+// own (lists rebuilt), and the whole 501-point scan of clscan9598 with its output discarded.
+// Prints medians of repeated runs.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -46,13 +48,19 @@ int main(int argc, char** argv) {
     signal[i] = input.SignalShape()[i];  // w = 1
     other[i] = 0.5 * signal[i];
   }
-  // e_calc keeps the lists of its last input, so every timed call alternates two signals.
+  // e_calc keeps the lists of its last input, so every timed call follows another input.
   double cls, clsb, clb, avcls, avclsb, avclb;
   const auto clsOf = [&](const double* s) {
     e_cls(nchan, s, input.Background(), input.Candidates(), cls, clsb, clb);
   };
   const double tCls = MedianSeconds(
       9, [&] { clsOf(other); }, [&] { clsOf(signal); });
+  // After an input with other backgrounds nothing kept is of use.
+  static double otherBackground[maxbin];
+  for (int i = 0; i < nchan; ++i) otherBackground[i] = 1.001 * input.Background()[i];
+  const double tClsFromScratch = MedianSeconds(
+      9, [&] { e_cls(nchan, signal, otherBackground, input.Candidates(), cls, clsb, clb); },
+      [&] { clsOf(signal); });
   const auto avclsOfSignal = [&] {
     e_avcls(nchan, signal, input.Background(), avcls, avclsb, avclb);
   };
@@ -67,7 +75,8 @@ int main(int argc, char** argv) {
       3, [] {}, [&] { ClsScan::Run(input, discard); });
 
   std::cout << "example input: " << path << " (" << nchan << " channels, clscan9598 set)\n"
-            << "e_cls at w = 1:                       " << tCls * 1e3 << " ms\n"
+            << "e_cls at w = 1, as in a scan:         " << tCls * 1e3 << " ms\n"
+            << "e_cls at w = 1, from scratch:         " << tClsFromScratch * 1e3 << " ms\n"
             << "e_avcls after e_cls (lists reused):   " << tAvclsAfter * 1e3 << " ms\n"
             << "e_avcls on its own (lists rebuilt):   " << tAvclsAlone * 1e3 << " ms\n"
             << "full scan, " << ClsScan::kPoints << " points:                " << tScan << " s ("

@@ -72,6 +72,37 @@ TEST(ZuvConvolution, MatchesReferenceOnAdversarialLists) {
   }
 }
 
+// The engine keeps lists of earlier computations (the whole lists of its last input, the list
+// after the channels without signal); whatever came before, its lists equal the reference.
+TEST(ZuvConvolution, ListsDoNotDependOnThePreviousCall) {
+  std::vector<double> s = {0.0, 0.5, 0.0, 1.2, 0.0, 0.3}, b = {0.2, 0.4, 1.5, 0.1, 0.05, 2.0};
+  const auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const int nchan = static_cast<int>(s.size());
+    const std::vector<int> n(nchan, 0);
+    std::vector<int> order(nchan);
+    e_insort(nchan, s.data(), b.data(), order.data());
+    double cls, clsb, clb;
+    e_cls(nchan, s.data(), b.data(), n.data(), cls, clsb, clb);
+    ExpectIdentical(
+        ReferenceCombinedList(nchan, s.data(), b.data(), order.data(), 0),
+        {{zuvplist.psb, zuvplist.psb + zuvplist.nsb}, {zuvplist.esb, zuvplist.esb + zuvplist.nsb}});
+    ExpectIdentical(
+        ReferenceCombinedList(nchan, s.data(), b.data(), order.data(), 1),
+        {{zuvplist.pb, zuvplist.pb + zuvplist.nb}, {zuvplist.eb, zuvplist.eb + zuvplist.nb}});
+  };
+  check("first input");
+  b[2] = 1.6;
+  check("background of a channel without signal changed");
+  s[1] = 0.6;
+  check("signal changed");
+  s[0] = 0.1;
+  check("a channel gained signal");
+  b.push_back(0.7);
+  s.push_back(0.0);
+  check("a channel without signal added");
+}
+
 class ZuvExampleInput : public testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(input.Load(ZUV_EXAMPLE_INPUT, ChannelSet::k9598)); }
