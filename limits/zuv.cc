@@ -176,7 +176,8 @@ class BinnedWalk {
   static int I(std::uint64_t word) { return static_cast<int>(word & 0xFFFFu); }
   static int J(std::uint64_t word) { return static_cast<int>((word >> 16) & 0xFFFFu); }
 
-  // One pair, exactly as described: the bin from e_probbin unless a certain range gives it.
+  // One pair in the general way: the bin from e_probbin unless a certain range gives it, and a
+  // new entry only for a bin not reached before.
   void Step(std::uint64_t word) {
     const int i = I(word), j = J(word);
     cum_ = cum_ + P_[i] * P2_[j];
@@ -536,7 +537,7 @@ void e_combine(double P[], double T[], int& N, const double P2[], const double T
   const int count = N * N2;
   for (int j = 0; j < N2; ++j) {
     const double t2 = T2[j];
-    float* row = keys + j * N;
+    float* row = keys + static_cast<std::ptrdiff_t>(j) * N;
     if (t2 >= kImpossible) {
       std::fill(row, row + N, static_cast<float>(kImpossible));
       continue;

@@ -35,7 +35,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         std::cerr << "clslimits: unknown channel set '" << value << "' (98 or 9598)\n";
         return false;
       }
-    } else if (argument.rfind("-", 0) == 0 || havePath) {
+    } else if (argument[0] == '-' || havePath) {
       std::cerr << "clslimits: unexpected argument '" << argument << "'\n";
       return false;
     } else {
