@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
+#include "BinnedWalk.hh"
 #include "RoundTrip.hh"
+#include "SortKeys.hh"
 
 ZuvPlist zuvplist;
 ZuvOut zuvout;
@@ -17,8 +18,6 @@ namespace {
 
 constexpr double kImpossible = 1e25;         // statistic of an outcome impossible under b only
 constexpr float kNoBackgroundRatio = 1e20f;  // s/b of a channel without background
-constexpr int kBins = 1142;                  // probability bins of e_probbin
-constexpr double kLargestCumulative = 1.00000000001;  // e_probbin refuses larger values
 constexpr int kPairs = zuvListSize * zuvChannelList;
 constexpr int kFactorials = 101;  // k! tabulated for k = 0..100
 constexpr double kLevels[zuvLevels] = {0.025, 0.16, 0.5, 0.84, 0.975};
@@ -49,192 +48,6 @@ double IntegerPower(double x, int m) {
   }
   return m < 0 ? 1.0 / y : y;
 }
-
-// Unsigned image of a float whose order is the float order: negative values have all bits
-// flipped, the others only the sign bit; adding +0 first turns -0 into +0.
-std::uint32_t OrderedBits(float key) {
-  key = key + 0.0f;
-  std::uint32_t bits;
-  std::memcpy(&bits, &key, sizeof bits);
-  const std::uint32_t negative = 0u - (bits >> 31);
-  return bits ^ (negative | 0x80000000u);
-}
-
-// Ties must not depend on the machine or the sort algorithm: pairs of equal single-precision key
-// keep increasing pair number k = j * N + i, channels of equal single-precision s/b keep
-// increasing channel index. Packing (key image, k) into one 64-bit word makes every word unique
-// and its plain order exactly that stable order.
-std::uint64_t PackKey(float key, std::uint32_t tieBreak) {
-  return (static_cast<std::uint64_t>(OrderedBits(key)) << 32) | tieBreak;
-}
-
-// Merges the sorted ranges [a, middle) and [middle, end) into out.
-void MergeRuns(const std::uint64_t* a, const std::uint64_t* middle, const std::uint64_t* end,
-               std::uint64_t* out) {
-  const std::uint64_t* b = middle;
-  while (a < middle && b < end) {
-    const bool takeB = *b < *a;
-    *out++ = takeB ? *b : *a;
-    b += takeB;
-    a += !takeB;
-  }
-  out = std::copy(a, middle, out);
-  std::copy(b, end, out);
-}
-
-// Sorts words that mostly come as ascending runs (the pair keys of one convolution step form one
-// run per channel outcome): finds the natural runs, then merges neighbours until one is left.
-// Returns whichever of the two buffers holds the result.
-std::uint64_t* SortRuns(std::uint64_t* words, std::uint64_t* spare, int count) {
-  static int runStart[kPairs + 1];
-  int runs = 0;
-  runStart[runs++] = 0;
-  for (int p = 1; p < count; ++p) {
-    if (words[p] < words[p - 1]) runStart[runs++] = p;
-  }
-  runStart[runs] = count;
-  while (runs > 1) {
-    int merged = 0;
-    int r = 0;
-    for (; r + 1 < runs; r += 2) {
-      MergeRuns(words + runStart[r], words + runStart[r + 1], words + runStart[r + 2],
-                spare + runStart[r]);
-      runStart[merged++] = runStart[r];
-    }
-    if (r < runs) {
-      std::copy(words + runStart[r], words + runStart[r + 1], spare + runStart[r]);
-      runStart[merged++] = runStart[r];
-    }
-    runStart[merged] = count;
-    runs = merged;
-    std::swap(words, spare);
-  }
-  return words;
-}
-
-// For each probability bin, a range of cumulative probabilities that e_probbin certainly maps to
-// that bin: the bin's exact edges narrowed by a relative 1e-12, far more than the rounding of
-// log10 and of the bin formula can move an edge. Inside the range the bin is known without a
-// logarithm; outside it e_probbin is called.
-struct BinWindows {
-  double lo[kBins + 2];  // bin kBins + 1 is never entered: its range is empty
-  double hi[kBins + 2];
-  BinWindows() {
-    double lowerEdge[kBins + 2];
-    lowerEdge[1] = 0.0;
-    for (int bin = 2; bin <= 161; ++bin) lowerEdge[bin] = std::pow(10.0, -10.0 + (bin - 2) / 20.0);
-    for (int bin = 162; bin <= kBins; ++bin) lowerEdge[bin] = 0.01 + (bin - 162) / 990.0;
-    constexpr double kMargin = 1e-12;
-    for (int bin = 1; bin <= kBins; ++bin) {
-      lo[bin] = lowerEdge[bin] * (1.0 + kMargin);
-      hi[bin] = bin < kBins ? lowerEdge[bin + 1] * (1.0 - kMargin) : kLargestCumulative;
-    }
-    lo[kBins + 1] = HUGE_VAL;
-    hi[kBins + 1] = -HUGE_VAL;
-  }
-  // The bin of a cumulative at or above the range of bin `from`, when a range holds it; else 0.
-  int Above(double cum, int from) const {
-    int bin = from + 1;
-    while (bin < kBins && cum >= hi[bin]) ++bin;
-    return bin <= kBins && cum >= lo[bin] && cum < hi[bin] ? bin : 0;
-  }
-};
-
-// The walk of step 4 of the convolution: pairs in key order add their probability to the running
-// cumulative; each probability bin reached for the first time opens an entry with the statistic
-// of that pair, and an entry's cumulative is the last one reached inside it.
-class BinnedWalk {
- public:
-  void Start(const double* P, const double* T, const double* P2, const double* T2) {
-    P_ = P;
-    T_ = T;
-    P2_ = P2;
-    T2_ = T2;
-    cum_ = 0.0;
-    bin_ = 0;
-    entries_ = 0;
-    std::fill(flagged_, flagged_ + kBins + 2, false);
-  }
-
-  // Walks all pairs: one by one through Step until the cumulative is clearly in the linear
-  // region of the bins; from there on LinearRun takes the rest when no probability is negative.
-  void All(const std::uint64_t* sorted, int count, bool nonDecreasing) {
-    for (int p = 0; p < count; ++p) {
-      if (nonDecreasing && cum_ >= kLinearStart) {
-        p = LinearRun(sorted, p, count);
-        if (p == count) break;
-      }
-      Step(sorted[p]);
-    }
-  }
-
-  int Entries() const { return entries_; }
-  double Cumulative(int k) const { return cumulative_[k]; }
-  double Statistic(int k) const { return statistic_[k]; }
-
- private:
-  static int I(std::uint64_t word) { return static_cast<int>(word & 0xFFFFu); }
-  static int J(std::uint64_t word) { return static_cast<int>((word >> 16) & 0xFFFFu); }
-
-  // One pair in the general way: the bin from e_probbin unless a certain range gives it, and a
-  // new entry only for a bin not reached before.
-  void Step(std::uint64_t word) {
-    const int i = I(word), j = J(word);
-    cum_ = cum_ + P_[i] * P2_[j];
-    if (!(bin_ > 0 && cum_ >= windows_.lo[bin_] && cum_ < windows_.hi[bin_])) {
-      const double cum = cum_;
-      bin_ = bin_ > 0 && cum >= windows_.hi[bin_] ? windows_.Above(cum, bin_) : 0;
-      if (bin_ == 0) e_probbin(cum, bin_);
-      if (!flagged_[bin_]) {
-        flagged_[bin_] = true;
-        statistic_[entries_++] = T_[i] + T2_[j];
-      }
-    }
-    cumulative_[entries_ - 1] = cum_;
-  }
-
-  // From a cumulative of 0.01 on, e_probbin's bin is 162 + trunc(990 (cum - 0.01)); above
-  // kLinearStart the logarithm certainly says so. LinearRun evaluates that same expression for
-  // every pair, without a logarithm and without a jump on the bin (bin changes are frequent and
-  // irregular, so such jumps would be mispredicted). When no probability is negative the
-  // cumulative never decreases, so a pair opens an entry exactly when the bin grows. Returns the
-  // first pair it cannot take: one that pushes the cumulative above kLargestCumulative, which
-  // Step then refuses (so the flags are not needed any more).
-  int LinearRun(const std::uint64_t* sorted, int p, int count) {
-    double cum = cum_;
-    int bin = bin_;
-    int entries = entries_;
-    for (; p < count; ++p) {
-      const int i = I(sorted[p]), j = J(sorted[p]);
-      const double next = cum + P_[i] * P2_[j];
-      if (next > kLargestCumulative) break;
-      const int nextBin = 162 + static_cast<int>(990.0 * (next - 0.01));
-      statistic_[entries] = T_[i] + T2_[j];  // kept only when the pair opens an entry
-      entries += nextBin != bin;
-      cumulative_[entries - 1] = next;
-      bin = nextBin;
-      cum = next;
-    }
-    cum_ = cum;
-    bin_ = bin;
-    entries_ = entries;
-    return p;
-  }
-
-  static constexpr double kLinearStart = 0.0100001;
-  static const BinWindows windows_;
-  const double* P_ = nullptr;
-  const double* T_ = nullptr;
-  const double* P2_ = nullptr;
-  const double* T2_ = nullptr;
-  double cum_ = 0.0;
-  int bin_ = 0;  // bin of cum_, 0 before the first pair
-  int entries_ = 0;
-  bool flagged_[kBins + 2];
-  double cumulative_[zuvListSize];
-  double statistic_[zuvListSize];
-};
-const BinWindows BinnedWalk::windows_;
 
 bool NonNegativeFinite(const double* p, int n) {
   return std::all_of(p, p + n, [](double x) { return std::isfinite(x) && x >= 0.0; });
@@ -437,8 +250,10 @@ void e_insort(const int& nchan, const double s[], const double b[], int order[])
   static std::uint64_t keys[maxbin];
   for (int i = 0; i < nchan; ++i) {
     const float ratio = b[i] > 0.0 ? static_cast<float>(s[i] / b[i]) : kNoBackgroundRatio;
-    keys[i] = PackKey(ratio, static_cast<std::uint32_t>(i));
+    keys[i] = zuvdetail::PackKey(ratio, static_cast<std::uint32_t>(i));
   }
+  // Channels of equal single-precision s/b keep increasing channel index: the word of a ratio
+  // holds the index below it, so the order does not depend on the machine or the sort.
   std::sort(keys, keys + std::max(nchan, 0));
   for (int k = 0; k < nchan; ++k) order[k] = static_cast<int>(keys[k] & 0xFFFFFFFFu);
 }
@@ -551,10 +366,13 @@ void e_combine(double P[], double T[], int& N, const double P2[], const double T
   for (int j = 0; j < N2; ++j) {
     const std::uint32_t run = static_cast<std::uint32_t>(j) << 16;
     for (int i = 0; i < N; ++i) {
-      pairs[j * N + i] = PackKey(keys[j * N + i], run | static_cast<std::uint32_t>(i));
+      pairs[j * N + i] = zuvdetail::PackKey(keys[j * N + i], run | static_cast<std::uint32_t>(i));
     }
   }
-  const std::uint64_t* sorted = SortRuns(pairs, spare, count);
+  // Pairs of equal single-precision key keep increasing pair number k = j N + i: the word of a
+  // key holds (j, i) below it, so the order does not depend on the machine or the sort; and the
+  // bin boundaries, which depend on that order, do not either.
+  const std::uint64_t* sorted = zuvdetail::SortRuns(pairs, spare, count);
 
   static BinnedWalk walk;
   walk.Start(P, T, P2, T2);
@@ -573,7 +391,7 @@ void e_probbin(const double& cum, int& ibin) {
     std::cout << "Negative probability sent to e_probbin " << RoundTrip(cum) << '\n';
     Stop();
   }
-  if (cum > kLargestCumulative) {
+  if (cum > zuvLargestCumulative) {
     std::cout << "Probability bigger than 1 sent to e_probbin " << RoundTrip(cum) << '\n';
     Stop();
   }

@@ -18,6 +18,8 @@ constexpr int maxbin = 8000;         // channel capacity
 constexpr int zuvListSize = 1190;    // capacity of a combined outcome list
 constexpr int zuvChannelList = 100;  // capacity of the outcome list of one channel
 constexpr int zuvLevels = 5;         // quantile levels 0.025, 0.16, 0.5, 0.84, 0.975
+constexpr int zuvBins = 1142;        // probability bins of e_probbin
+constexpr double zuvLargestCumulative = 1.00000000001;  // e_probbin refuses larger cumulatives
 
 // Outcome lists of the last computation of each hypothesis (s+b and background only).
 struct ZuvPlist {
