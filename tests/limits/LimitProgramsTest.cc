@@ -3,6 +3,7 @@
 // the record and the field.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -24,8 +25,9 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
+// Unique per process: CTest runs the tests of this file in parallel, each in its own process.
 std::string TempPath(const std::string& name) {
-  return testing::TempDir() + "limits_" + name;
+  return testing::TempDir() + "limits_" + std::to_string(getpid()) + "_" + name;
 }
 
 std::string WriteFile(const std::string& name, const std::string& text) {

@@ -1,6 +1,7 @@
 // The channel set of the limit programs: reading the input format, the built-in channels and
 // candidates, and the example input's physics (informative for the built-in candidates).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,8 @@
 namespace {
 
 std::string WriteFile(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + "scaninput_" + name;
+  const std::string path =
+      testing::TempDir() + "scaninput_" + std::to_string(getpid()) + "_" + name;
   std::ofstream(path) << text;
   return path;
 }
