@@ -30,6 +30,11 @@ class G4VisManager : public G4VVisManager {
   G4bool IsInitialised() const { return fInitialised; }
 
   void GeometryHasChanged() override {}
+  // No graphics system can draw here, and this manager never becomes the concrete instance that
+  // kernel code draws through, so drawing requests have nowhere to go.
+  void Draw(const G4LogicalVolume&, const G4VisAttributes&, const G4Transform3D&) override {}
+  void Draw(const G4VPhysicalVolume&, const G4VisAttributes&, const G4Transform3D&) override {}
+  void Draw(const G4VSolid&, const G4VisAttributes&, const G4Transform3D&) override {}
 
   static Verbosity GetVerbosityValue(const G4String& verbosityString);
   static Verbosity GetVerbosity() { return fVerbosity; }
