@@ -2,6 +2,7 @@
 // the whole test program, initialised once by macro commands, as a user's program would be.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -20,6 +21,7 @@
 #include "G4RunManager.hh"
 #include "G4StateManager.hh"
 #include "G4SystemOfUnits.hh"
+#include "G4UIcommandStatus.hh"
 #include "G4UImanager.hh"
 #include "G4UniformMagField.hh"
 #include "G4UserLimits.hh"
@@ -396,6 +398,21 @@ TEST_F(KernelRun, SavedEngineStatusReproducesAnEventExactly) {
   }
   ASSERT_EQ(Apply("/random/setSavingFlag 0"), 0);
   std::filesystem::remove_all(directory);
+}
+
+TEST_F(KernelRun, SeedsSetByCommandRepeatARunAndBadSeedsAreRefused) {
+  ASSERT_EQ(Apply("/gun/particle pi+"), 0);
+  ASSERT_EQ(Apply("/gun/energy 0"), 0);
+  std::vector<std::vector<double>> times;
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(Apply("/random/setSeeds 12345 67890"), 0);
+    BeamOn(2);
+    times.emplace_back();
+    for (const auto& track : Record().tracks) times.back().push_back(track.endTime);
+  }
+  EXPECT_EQ(times[0], times[1]);
+  EXPECT_EQ(Apply("/random/setSeeds 12345 six"), fParameterUnreadable);
+  EXPECT_EQ(Apply("/random/setSeeds 12345"), fParameterOutOfRange);
 }
 
 }  // namespace

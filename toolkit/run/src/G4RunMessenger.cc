@@ -248,7 +248,7 @@ void G4RunMessenger::SetSeeds(G4UIcommand* command, const G4String& newValues) {
   if (seeds.size() < 2) {
     G4ExceptionDescription message;
     message << "/random/setSeeds needs at least two integers; the seeds are not set.";
-    command->CommandFailed(fParameterOutOfCandidates, message);
+    command->CommandFailed(fParameterOutOfRange, message);
     return;
   }
   // CLHEP reads the list up to its terminating zero.
