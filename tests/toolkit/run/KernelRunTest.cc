@@ -138,6 +138,7 @@ TEST_F(KernelRun, GeantinosCrossEveryBoundaryOnceAndTheDetectorSeesEachSlab) {
       EXPECT_EQ(hit.volume, "Slab");
       EXPECT_EQ(hit.preStepProcess, "Transportation");
       EXPECT_EQ(hit.preStepProcessType, fTransportation);
+      EXPECT_EQ(hit.coupleMaterial, "G4_PLASTIC_SC_VINYLTOLUENE");
       EXPECT_NEAR(hit.length, expectedLength, 1e-9 * mm);
     }
   }

@@ -6,6 +6,8 @@
 #include "G4Event.hh"
 #include "G4HCofThisEvent.hh"
 #include "G4LogicalVolume.hh"
+#include "G4Material.hh"
+#include "G4MaterialCutsCouple.hh"
 #include "G4MuonPlus.hh"
 #include "G4NistManager.hh"
 #include "G4PVPlacement.hh"
@@ -69,10 +71,12 @@ class SlabSD : public G4VSensitiveDetector {
     if (!Record().recordSteps) return true;
     const G4StepPoint* pre = step->GetPreStepPoint();
     const G4VProcess* process = pre->GetProcessDefinedStep();
-    Record().hits.push_back({step->GetTrack()->GetTrackID(), pre->GetTouchable()->GetCopyNumber(),
-                             pre->GetTouchable()->GetVolume()->GetName(), NameOf(process),
-                             process != nullptr ? process->GetProcessType() : -1,
-                             step->GetStepLength()});
+    const G4MaterialCutsCouple* couple = pre->GetMaterialCutsCouple();
+    Record().hits.push_back(
+        {step->GetTrack()->GetTrackID(), pre->GetTouchable()->GetCopyNumber(),
+         pre->GetTouchable()->GetVolume()->GetName(), NameOf(process),
+         process != nullptr ? process->GetProcessType() : -1, step->GetStepLength(),
+         couple != nullptr ? std::string(couple->GetMaterial()->GetName()) : std::string()});
     return true;
   }
 };

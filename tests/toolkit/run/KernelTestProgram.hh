@@ -41,6 +41,7 @@ struct HitRecord {
   std::string preStepProcess;  // "" for a track's first step
   int preStepProcessType;      // -1 without a process
   double length;
+  std::string coupleMaterial;  // "" without a material-cuts couple
 };
 
 struct TrackRecord {
