@@ -79,6 +79,7 @@ class G4RunManager {
   // Restores the engine from the file (in the store directory unless the name has a '/');
   // fatal-free: an unreadable file is reported and the engine is left as it was.
   virtual void RestoreRandomNumberStatus(const G4String& fileN);
+  // Restores, before each event, the status saved for it (runNevtM.rndm) when it exists.
   virtual void RestoreRndmEachEvent(G4bool flag) { readStatusFromFile = flag; }
 
   virtual void SetUserInitialization(G4VUserDetectorConstruction* userInit);

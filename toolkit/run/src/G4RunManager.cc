@@ -299,6 +299,16 @@ G4Event* G4RunManager::GenerateEvent(G4int i_event) {
     return nullptr;
   }
   auto* anEvent = new G4Event(i_event);
+  if (readStatusFromFile) {
+    // Replays an event from the status saved for it by /random/saveEachEventFlag.
+    const G4String fileName = randomNumberStatusDir + "run" +
+                              std::to_string(currentRun->GetRunID()) + "evt" +
+                              std::to_string(i_event) + ".rndm";
+    if (std::ifstream(fileName).good()) {
+      CLHEP::HepRandom::restoreEngineStatus(fileName.c_str());
+      G4cout << "Random number status was restored from the file: " << fileName << G4endl;
+    }
+  }
   if (storeRandomNumberStatusToG4Event > 1) {
     std::ostringstream status;
     CLHEP::HepRandom::saveFullState(status);
