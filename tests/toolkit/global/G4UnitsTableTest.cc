@@ -44,6 +44,7 @@ TEST(G4BestUnit, ChoosesTheLargestUnitLeavingAtLeastOne) {
                {0.5 * nm, "Length", "5 Ang"},
                {-3 * keV, "Energy", "-3 keV"},
                {0., "Energy", "0 eV"},
+               {0., "Length", "0 fm"},
                {1.2 * GeV, "Energy", "1.2 GeV"},
                {250 * ns, "Time", "250 ns"},
                {1.5e-3 * s, "Time", "1.5 ms"},

@@ -65,11 +65,18 @@ std::ostream& operator<<(std::ostream& flux, const G4BestUnit& a) {
   }
   G4int index = ksup != -1 ? ksup : kinf;
   if (index == -1) index = 0;
-  // A zero energy reads best in eV rather than in the category's first unit.
-  if (value == 0. && a.Category == "Energy") {
-    const auto eV = std::find_if(units.begin(), units.end(),
-                                 [](const G4UnitDefinition* u) { return u->GetSymbol() == "eV"; });
-    if (eV != units.end()) index = static_cast<G4int>(eV - units.begin());
+  // Zero is written in the category's smallest unit ("0 fm", as tracking printouts show it),
+  // except an energy, which reads best in eV.
+  if (value == 0.) {
+    const auto zeroUnit =
+        a.Category == "Energy"
+            ? std::find_if(units.begin(), units.end(),
+                           [](const G4UnitDefinition* u) { return u->GetSymbol() == "eV"; })
+            : std::min_element(units.begin(), units.end(),
+                               [](const G4UnitDefinition* u, const G4UnitDefinition* v) {
+                                 return u->GetValue() < v->GetValue();
+                               });
+    if (zeroUnit != units.end()) index = static_cast<G4int>(zeroUnit - units.begin());
   }
   const G4UnitDefinition* unit = units[static_cast<std::size_t>(index)];
 
