@@ -4,6 +4,7 @@
 #ifndef G4ParticleGun_hh
 #define G4ParticleGun_hh
 
+#include "G4ParticleMomentum.hh"
 #include "G4ThreeVector.hh"
 #include "G4VPrimaryGenerator.hh"
 #include "globals.hh"
@@ -27,8 +28,8 @@ class G4ParticleGun : public G4VPrimaryGenerator {
   void SetParticleDefinition(G4ParticleDefinition* aParticleDefinition);
   void SetParticleEnergy(G4double aKineticEnergy);
   void SetParticleMomentum(G4double aMomentum);
-  void SetParticleMomentum(G4ThreeVector aMomentum);
-  void SetParticleMomentumDirection(G4ThreeVector aMomentumDirection) {
+  void SetParticleMomentum(G4ParticleMomentum aMomentum);
+  void SetParticleMomentumDirection(G4ParticleMomentum aMomentumDirection) {
     particle_momentum_direction = aMomentumDirection.unit();
   }
   void SetParticleCharge(G4double aCharge) { particle_charge = aCharge; }
@@ -36,7 +37,7 @@ class G4ParticleGun : public G4VPrimaryGenerator {
   void SetNumberOfParticlesToBeGenerated(G4int i) { NumberOfParticlesToBeGenerated = i; }
 
   G4ParticleDefinition* GetParticleDefinition() const { return particle_definition; }
-  G4ThreeVector GetParticleMomentumDirection() const { return particle_momentum_direction; }
+  G4ParticleMomentum GetParticleMomentumDirection() const { return particle_momentum_direction; }
   G4double GetParticleEnergy() const { return particle_energy; }
   G4double GetParticleMomentum() const { return particle_momentum; }
   G4double GetParticleCharge() const { return particle_charge; }

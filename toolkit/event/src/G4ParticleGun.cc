@@ -81,7 +81,7 @@ void G4ParticleGun::SetParticleMomentum(G4double aMomentum) {
   }
 }
 
-void G4ParticleGun::SetParticleMomentum(G4ThreeVector aMomentum) {
+void G4ParticleGun::SetParticleMomentum(G4ParticleMomentum aMomentum) {
   SetParticleMomentum(aMomentum.mag());
   if (aMomentum.mag2() > 0.) particle_momentum_direction = aMomentum.unit();
 }
