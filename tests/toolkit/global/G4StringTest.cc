@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "G4String.hh"
+#include "G4Tokenizer.hh"
 
 TEST(G4StrUtil, CaseConversionAndStripping) {
   EXPECT_EQ(G4StrUtil::to_lower_copy("MiXeD 1"), "mixed 1");
@@ -68,4 +69,16 @@ TEST(G4String, LegacyMembersAndConversions) {
   const char* c = s;
   EXPECT_STREQ(c, " he");
   EXPECT_TRUE(s == " he");
+}
+
+TEST(G4Tokenizer, SkipsRunsOfDelimiters) {
+  G4Tokenizer next("  /run/beamOn \t 10  macro.mac ");
+  EXPECT_EQ(next(), "/run/beamOn");
+  EXPECT_EQ(next(), "10");
+  EXPECT_EQ(next(), "macro.mac");
+  EXPECT_EQ(next(), "");
+  EXPECT_EQ(next(), "");
+  G4Tokenizer path("/tarvo/B1/width");
+  EXPECT_EQ(path("/"), "tarvo");
+  EXPECT_EQ(path("/"), "B1");
 }

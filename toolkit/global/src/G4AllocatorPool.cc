@@ -27,12 +27,13 @@ void G4AllocatorPool::Grow() {
   const std::size_t words = (csize + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
   pages.emplace_back(new std::max_align_t[words]);
   char* start = reinterpret_cast<char*>(pages.back().get());
-  const unsigned int nelem = csize / esize;
+  const std::size_t nelem = csize / esize;
+  const std::size_t step = esize;
   // Thread the new chunks onto the free list in address order.
-  for (unsigned int i = 0; i + 1 < nelem; ++i) {
-    reinterpret_cast<G4PoolLink*>(start + i * esize)->next =
-        reinterpret_cast<G4PoolLink*>(start + (i + 1) * esize);
+  for (std::size_t i = 0; i + 1 < nelem; ++i) {
+    reinterpret_cast<G4PoolLink*>(start + i * step)->next =
+        reinterpret_cast<G4PoolLink*>(start + (i + 1) * step);
   }
-  reinterpret_cast<G4PoolLink*>(start + (nelem - 1) * esize)->next = head;
+  reinterpret_cast<G4PoolLink*>(start + (nelem - 1) * step)->next = head;
   head = reinterpret_cast<G4PoolLink*>(start);
 }

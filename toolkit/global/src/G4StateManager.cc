@@ -8,8 +8,9 @@
 G4int G4StateManager::suppressAbortion = 0;
 
 G4StateManager* G4StateManager::GetStateManager() {
-  static G4StateManager theStateManager;
-  return &theStateManager;
+  // Never destroyed: state-dependent objects with static storage deregister at exit.
+  static G4StateManager* theStateManager = new G4StateManager;
+  return theStateManager;
 }
 
 G4StateManager::~G4StateManager() = default;

@@ -1,0 +1,22 @@
+#include "G4UIcmdWithAString.hh"
+
+#include "detail/CommandSetup.hh"
+
+G4UIcmdWithAString::G4UIcmdWithAString(const char* theCommandPath, G4UImessenger* theMessenger)
+    : G4UIcommand(theCommandPath, theMessenger) {
+  SetParameter(new G4UIparameter('s'));
+  SetCommandType(WithAStringCmd);
+}
+
+void G4UIcmdWithAString::SetParameterName(const char* theName, G4bool omittable,
+                                          G4bool currentAsDefault) {
+  detail::NameParameter(GetParameter(0), theName, omittable, currentAsDefault);
+}
+
+void G4UIcmdWithAString::SetCandidates(const char* candidateList) {
+  GetParameter(0)->SetParameterCandidates(candidateList);
+}
+
+void G4UIcmdWithAString::SetDefaultValue(const char* defVal) {
+  GetParameter(0)->SetDefaultValue(defVal);
+}
