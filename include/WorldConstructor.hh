@@ -10,7 +10,6 @@
 #include "GeoConstructor.hh"
 
 class G4Region;
-class G4RotationMatrix;
 
 class WorldConstructor : public GeoConstructor {
  public:

@@ -18,8 +18,8 @@
 namespace {
 
 // Wrapping between neighbouring crystals, and clearance between crystals and envelope (mm).
-constexpr G4double kWrapping = 0.1 * mm;
-constexpr G4double kClearance = 0.5 * mm;
+const G4double kWrapping = 0.1 * mm;
+const G4double kClearance = 0.5 * mm;
 
 }  // namespace
 

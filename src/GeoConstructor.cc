@@ -43,7 +43,11 @@ void GeoConstructor::SetSensitiveDetector(G4VSensitiveDetector* detector) {
 
 void GeoConstructor::SetLocalName(const G4String& name) {
   fLocalName = name;
-  fFullName = fParent == nullptr ? name : fParent->GetName() + "/" + name;
+  if (fParent == nullptr) {
+    fFullName = name;
+  } else {
+    fFullName = fParent->GetName() + "/" + name;
+  }
 }
 
 void GeoConstructor::AddConstructor(GeoConstructor* child) {

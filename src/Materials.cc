@@ -9,8 +9,8 @@
 namespace {
 
 // Gases are taken at 20 degC and 1 atm, ideal: density = p M / (R T).
-constexpr G4double kGasTemperature = 293.15 * kelvin;
-constexpr G4double kGasPressure = 1. * atmosphere;
+const G4double kGasTemperature = 293.15 * kelvin;
+const G4double kGasPressure = 1. * atmosphere;
 
 G4double IdealGasDensity(G4double molarMass) {
   return kGasPressure * molarMass / (k_Boltzmann * Avogadro * kGasTemperature);

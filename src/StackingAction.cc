@@ -13,10 +13,11 @@ G4ClassificationOfNewTrack StackingAction::ClassifyNewTrack(const G4Track* track
     return fUrgent;
   }
   const G4ParticleDefinition* particle = track->GetDefinition();
-  for (const G4ParticleDefinition* neutrino :
-       {G4NeutrinoE::Definition(), G4AntiNeutrinoE::Definition(), G4NeutrinoMu::Definition(),
-        G4AntiNeutrinoMu::Definition(), G4NeutrinoTau::Definition(),
-        G4AntiNeutrinoTau::Definition()}) {
+  const G4ParticleDefinition* const neutrinos[] = {
+      G4NeutrinoE::Definition(),   G4AntiNeutrinoE::Definition(),
+      G4NeutrinoMu::Definition(),  G4AntiNeutrinoMu::Definition(),
+      G4NeutrinoTau::Definition(), G4AntiNeutrinoTau::Definition()};
+  for (const G4ParticleDefinition* neutrino : neutrinos) {
     if (particle == neutrino) {
       return fKill;
     }

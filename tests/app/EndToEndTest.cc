@@ -20,6 +20,7 @@
 #include "G4SDManager.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4UserEventAction.hh"
+#include "G4VPhysicalVolume.hh"
 #include "G4VUserPrimaryGeneratorAction.hh"
 #include "PhysicsList.hh"
 #include "SegmentSD.hh"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr G4double kDepositPerMm = 0.002 * MeV;
+const G4double kDepositPerMm = 0.002 * MeV;
 
 class PhysicsWithDeposit : public PhysicsList {
  public:

@@ -9,6 +9,7 @@
 #include "CoutToCerr.hh"
 #include "DetectorFixture.hh"
 #include "G4Box.hh"
+#include "G4Material.hh"
 #include "G4Region.hh"
 #include "G4RegionStore.hh"
 #include "G4SDManager.hh"
@@ -156,7 +157,8 @@ TEST_F(WorldTest, LayoutOverwritesCounterSettingsAndShares45DegreeRotation) {
   // Counters placed by the world are drawn, as wireframes, whatever their own flag.
   const G4VisAttributes* drawn = Daughter(top, "/tarvo/V3")->GetLogicalVolume()->GetVisAttributes();
   EXPECT_TRUE(drawn->IsVisible());
-  EXPECT_TRUE(drawn->IsForceWireframe());
+  EXPECT_TRUE(drawn->IsForceDrawingStyle());
+  EXPECT_EQ(drawn->GetForcedDrawingStyle(), G4VisAttributes::wireframe);
 }
 
 TEST_F(WorldTest, SensitiveDetectorsAreSharedAndAttached) {
