@@ -2,6 +2,7 @@
 
 #include "G4GeometryTolerance.hh"
 #include "G4PhysicalConstants.hh"
+#include "G4Poisson.hh"
 #include "G4Pow.hh"
 #include "G4RandomDirection.hh"
 #include "G4SystemOfUnits.hh"
@@ -62,4 +63,24 @@ TEST(G4RandomDirection, UnitVectorsWithinTheCone) {
   EXPECT_NEAR(sumZ / n, 0., 5. / std::sqrt(3. * n));
   const G4double u = G4UniformRand();
   EXPECT_TRUE(u > 0. && u < 1.);
+}
+
+// Mean and variance of a Poisson distribution are both the mean; fixed seed, 5 sigma bands.
+TEST(G4Poisson, MeanAndVarianceOnBothSidesOfTheMethodBorder) {
+  G4Random::setTheSeed(271828);
+  for (const G4double mean : {0.3, 4., 15.5, 40., 1e4}) {
+    const int n = 20000;
+    G4double sum = 0., sum2 = 0.;
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<G4double>(G4Poisson(mean));
+      ASSERT_GE(k, 0.);
+      sum += k;
+      sum2 += k * k;
+    }
+    const G4double m = sum / n;
+    const G4double var = sum2 / n - m * m;
+    EXPECT_NEAR(m, mean, 5. * std::sqrt(mean / n)) << mean;
+    EXPECT_NEAR(var, mean, 5. * mean * std::sqrt(2. / n) + 0.1) << mean;
+  }
+  EXPECT_EQ(G4Poisson(0.), 0);
 }

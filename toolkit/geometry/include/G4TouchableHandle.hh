@@ -1,0 +1,11 @@
+// The handle in which step points carry their touchable.
+
+#ifndef G4TouchableHandle_hh
+#define G4TouchableHandle_hh
+
+#include "G4ReferenceCountedHandle.hh"
+#include "G4VTouchable.hh"
+
+using G4TouchableHandle = G4ReferenceCountedHandle<G4VTouchable>;
+
+#endif
