@@ -1,0 +1,86 @@
+// Decay sampling speed of the particles category: channel selection from the pi+ table, the
+// two-, three- and ten-body phase-space channels and the polarised mu+ decay. Prints
+// microseconds per decay and heap allocations per decay (dynamic particles come from their
+// pool, so the count is the products container and its vector).
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+#include "G4BaryonConstructor.hh"
+#include "G4BosonConstructor.hh"
+#include "G4DecayProducts.hh"
+#include "G4DecayTable.hh"
+#include "G4LeptonConstructor.hh"
+#include "G4MesonConstructor.hh"
+#include "G4MuonPlus.hh"
+#include "G4ParticleDefinition.hh"
+#include "G4PhaseSpaceDecayChannel.hh"
+#include "G4PionPlus.hh"
+#include "G4SystemOfUnits.hh"
+#include "Randomize.hh"
+
+namespace {
+long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+constexpr int kDecays = 200000;
+
+void Report(const char* label, const std::function<void()>& decay) {
+  for (int i = 0; i < 1000; ++i) decay();  // fill the pools first
+  const long before = allocations;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kDecays; ++i) decay();
+  const std::chrono::duration<double, std::micro> elapsed =
+      std::chrono::steady_clock::now() - start;
+  std::printf("%-34s %7.3f us per decay, %5.2f allocations per decay\n", label,
+              elapsed.count() / kDecays, static_cast<double>(allocations - before) / kDecays);
+}
+
+void DecayOnce(G4VDecayChannel* channel) {
+  delete channel->DecayIt();
+}
+}  // namespace
+
+int main() {
+  G4LeptonConstructor::ConstructParticle();
+  G4BosonConstructor::ConstructParticle();
+  G4MesonConstructor::ConstructParticle();
+  G4BaryonConstructor::ConstructParticle();
+  G4Random::setTheSeed(271828);
+  static G4ParticleDefinition heavy("bench_heavy", 1000.0 * MeV, 0.0, 0.0, 0, 0, 0, 0, 0, 0,
+                                    "meson", 0, 0, 0, false, 1.0 * ns, nullptr);
+
+  G4DecayTable* pionTable = G4PionPlus::Definition()->GetDecayTable();
+  G4VDecayChannel* muonChannel = G4MuonPlus::Definition()->GetDecayTable()->GetDecayChannel(0);
+  muonChannel->SetPolarization(G4ThreeVector(0, 0, 1));
+  G4PhaseSpaceDecayChannel threeBody("bench_heavy", 1.0, 3, "pi+", "pi-", "pi0");
+  G4PhaseSpaceDecayChannel tenBody(0);
+  tenBody.SetParent("bench_heavy");
+  tenBody.SetBR(1.0);
+  tenBody.SetNumberOfDaughters(10);
+  for (int i = 0; i < 10; ++i) tenBody.SetDaughter(i, i < 2 ? "e-" : "gamma");
+
+  std::printf("%d decays each, at rest\n", kDecays);
+  Report("pi+ table: select channel only", [&] { pionTable->SelectADecayChannel(); });
+  Report("pi+ table: select and decay", [&] { DecayOnce(pionTable->SelectADecayChannel()); });
+  Report("mu+ -> e+ nu nubar, polarised", [&] { DecayOnce(muonChannel); });
+  Report("1 GeV -> pi+ pi- pi0", [&] { DecayOnce(&threeBody); });
+  Report("1 GeV -> 2 e- 8 gamma", [&] { DecayOnce(&tenBody); });
+  return 0;
+}
