@@ -1,6 +1,7 @@
 // Test fixture: the detector construction with its constructor tree and commands, and helpers to
-// build the world, apply commands and look at what was built. Each test runs in its own process
-// (CTest runs the discovered tests one by one), so every test starts from the settings of Init.
+// build the world, apply commands and look at what was built. Each test must run in its own
+// process, as CTest runs the discovered tests: the geometry commands of a process reach the
+// constructors of its first detector construction, so every test starts from the settings of Init.
 
 #ifndef tests_app_DetectorFixture_hh
 #define tests_app_DetectorFixture_hh
@@ -14,6 +15,7 @@
 #include "G4LogicalVolume.hh"
 #include "G4UImanager.hh"
 #include "G4VPhysicalVolume.hh"
+#include "Materials.hh"
 #include "WorldConstructor.hh"
 #include "support/CoutCapture.hh"
 
@@ -22,6 +24,8 @@ class DetectorFixture : public ::testing::Test {
   void SetUp() override {
     CoutCapture quiet;
     fDetector = std::make_unique<DetectorConstruction>();
+    // The materials, as the first construction defines them, for tests that build single pieces.
+    Materials::GetInstance();
   }
 
   // Builds the world as the run manager would, keeping the printout in `output`.

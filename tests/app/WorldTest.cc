@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,29 @@ TEST_F(WorldTest, RegionHoldsThePiecesAndCountersOnly) {
   G4Region* renewed = G4RegionStore::GetInstance()->GetRegion("Region", false);
   EXPECT_NE(renewed, region);
   EXPECT_EQ(renewed->GetNumberOfRootVolumes(), 13u);
+}
+
+// Every placement of the tree against its mother and its sisters, as /geometry/test/run does.
+int CountOverlaps(const G4LogicalVolume* mother, std::set<const G4LogicalVolume*>& checked) {
+  if (!checked.insert(mother).second) {
+    return 0;
+  }
+  int overlaps = 0;
+  for (std::size_t i = 0; i < mother->GetNoDaughters(); ++i) {
+    G4VPhysicalVolume* daughter = mother->GetDaughter(i);
+    if (daughter->GetMultiplicity() == 1 && daughter->CheckOverlaps(2000, 0., false)) {
+      ADD_FAILURE() << daughter->GetName() << " overlaps";
+      ++overlaps;
+    }
+    overlaps += CountOverlaps(daughter->GetLogicalVolume(), checked);
+  }
+  return overlaps;
+}
+
+TEST_F(WorldTest, FullDetectorHasNoOverlaps) {
+  std::set<const G4LogicalVolume*> checked;
+  CoutCapture quiet;
+  EXPECT_EQ(CountOverlaps(Build()->GetLogicalVolume(), checked), 0);
 }
 
 TEST_F(WorldTest, CrystalHousingTouchesWhereTheLayoutSays) {
