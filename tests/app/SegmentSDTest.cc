@@ -89,8 +89,11 @@ TEST_F(SegmentSDTest, OnlyTheMostRecentSegmentIsExtended) {
 TEST_F(SegmentSDTest, EveryEventHasAFreshCollectionUnderOneIdentifier) {
   Deposit(1, kB1, -3., -2., 1., nullptr);
   HitSegmentCollection* first = Collection();
+  // The first event stays alive, so its collection cannot share an address with the second's.
+  const std::unique_ptr<G4HCofThisEvent> firstEvent = std::move(fEvent);
   NewEvent();
   EXPECT_NE(Collection(), first);
+  EXPECT_EQ(first->entries(), 1u);
   EXPECT_EQ(Collection()->entries(), 0u);
   EXPECT_EQ(Collection()->GetName(), "scintCollection");
   EXPECT_EQ(Collection()->GetSDname(), "scintSD");
