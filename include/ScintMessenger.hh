@@ -21,11 +21,11 @@ class ScintMessenger : public GeoConstructorMessenger {
  private:
   ScintConstructor* fCounter;
   G4UIcmdWithAString* fTypeCmd;
-  G4UIcmdWithAString* fMaterialCmd;
   G4UIcmdWithADoubleAndUnit* fWidthCmd;
   G4UIcmdWithADoubleAndUnit* fHeightCmd;
   G4UIcmdWithADoubleAndUnit* fLengthCmd;
   G4UIcmdWith3VectorAndUnit* fPositionCmd;
+  G4UIcmdWithAString* fMaterialCmd;
 };
 
 #endif

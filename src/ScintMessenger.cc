@@ -32,11 +32,11 @@ ScintMessenger::ScintMessenger(ScintConstructor* counter)
 
 ScintMessenger::~ScintMessenger() {
   delete fTypeCmd;
-  delete fMaterialCmd;
   delete fWidthCmd;
   delete fHeightCmd;
   delete fLengthCmd;
   delete fPositionCmd;
+  delete fMaterialCmd;
 }
 
 void ScintMessenger::SetNewValue(G4UIcommand* command, G4String value) {
