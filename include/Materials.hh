@@ -15,7 +15,7 @@ class Materials {
  public:
   static Materials* GetInstance();
 
-  // The material of that name, or null when it is not one of ours.
+  // The material of that name in the toolkit's material table, or null when there is none.
   G4Material* GetMaterial(const G4String& name) const;
 
   Materials(const Materials&) = delete;

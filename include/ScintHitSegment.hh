@@ -1,6 +1,6 @@
-// ScintHitSegment: the hit segment of the plastic scintillator counters and the beam chamber's veto
-// ring; it merges with a segment of its parent track whose time interval overlaps its own. Adds no
-// fields, so it shares the pool HitSegmentAllocator with every other kind.
+// ScintHitSegment: the hit segment of the plastic scintillator counters; it merges with a segment
+// of its parent track whose time interval overlaps its own. Adds no fields, so it shares the pool
+// HitSegmentAllocator with every other kind.
 
 #ifndef ScintHitSegment_hh
 #define ScintHitSegment_hh

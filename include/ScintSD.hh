@@ -1,6 +1,6 @@
-// ScintSD: the segment sensitive detector of the plastic scintillator counters and the beam
-// chamber's veto ring. It fills "scintCollection" with ScintHitSegments and behaves otherwise as
-// SegmentSD.
+// ScintSD: the segment sensitive detector of the plastic scintillator counters (the veto ring of
+// the beam wire chamber is passive). It fills "scintCollection" with ScintHitSegments and behaves
+// otherwise as SegmentSD.
 
 #ifndef ScintSD_hh
 #define ScintSD_hh
