@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CsIConstructor.hh"
 #include "DetectorFixture.hh"
@@ -52,7 +53,7 @@ TEST_F(ModulesTest, BeamChamberPlanesCarryFortyMirroredStrips) {
   const G4LogicalVolume* envelope = Piece("BeamWC");
   const G4LogicalVolume* gas = Daughter(envelope, "beamWC_gas")->GetLogicalVolume();
   int planes = 0;
-  int spacersWithCopyOne = 0;
+  std::vector<int> spacerCopies;
   const G4LogicalVolume* plane = nullptr;
   for (std::size_t i = 0; i < gas->GetNoDaughters(); ++i) {
     const G4VPhysicalVolume* daughter = gas->GetDaughter(i);
@@ -61,12 +62,13 @@ TEST_F(ModulesTest, BeamChamberPlanesCarryFortyMirroredStrips) {
       ++planes;
       plane = daughter->GetLogicalVolume();
     }
-    if (daughter->GetName() == "beamWC_AlSpacer" && daughter->GetCopyNo() == 1) {
-      ++spacersWithCopyOne;
+    if (daughter->GetName() == "beamWC_AlSpacer") {
+      spacerCopies.push_back(daughter->GetCopyNo());
     }
   }
   EXPECT_EQ(planes, 6);
-  EXPECT_EQ(spacersWithCopyOne, 6);
+  // The spacer before the first plane, then one after each plane, all six with copy number 1.
+  EXPECT_EQ(spacerCopies, (std::vector<int>{0, 1, 1, 1, 1, 1, 1}));
   ASSERT_NE(plane, nullptr);
   ASSERT_EQ(plane->GetNoDaughters(), 40u);
   for (int j = 0; j < 40; ++j) {
@@ -128,6 +130,33 @@ TEST_F(ModulesTest, FrameSubtractionLeavesWallAndFlange) {
   EXPECT_EQ(frame->Inside(G4ThreeVector(200., 0., 0.)), kOutside);
   EXPECT_EQ(frame->Inside(G4ThreeVector(200., 0., -10.)), kInside);
   EXPECT_EQ(frame->Inside(G4ThreeVector(165., 0., 10.)), kInside);
+}
+
+TEST_F(ModulesTest, FrameRibsAndBoardsStand40DegreesApart) {
+  const G4LogicalVolume* frame = Piece("WC3Frame");
+  std::vector<const G4VPhysicalVolume*> ribs;
+  std::vector<const G4VPhysicalVolume*> boards;
+  for (std::size_t i = 0; i < frame->GetNoDaughters(); ++i) {
+    const G4VPhysicalVolume* daughter = frame->GetDaughter(i);
+    if (daughter->GetName() == "wc3_board") {
+      boards.push_back(daughter);
+    } else if (daughter->GetName().rfind("wc3_piece", 0) == 0) {
+      ribs.push_back(daughter);
+    }
+  }
+  ASSERT_EQ(ribs.size(), 9u);
+  ASSERT_EQ(boards.size(), 9u);
+  for (int k = 0; k < 9; ++k) {
+    const G4VPhysicalVolume* rib = ribs[k];
+    EXPECT_EQ(rib->GetName(), "wc3_piece" + std::to_string(k / 3 + 1)) << k;
+    EXPECT_EQ(rib->GetCopyNo(), k % 3) << k;
+    EXPECT_EQ(boards[k]->GetCopyNo(), k);
+    EXPECT_EQ(boards[k]->GetRotation(), rib->GetRotation()) << k;
+    // The rib's box is moved out along its own x axis: that axis points to its azimuth.
+    const G4ThreeVector outwards = rib->GetObjectRotationValue() * G4ThreeVector(1., 0., 0.);
+    const double azimuth = std::fmod(outwards.phi() / CLHEP::deg + 360., 360.);
+    EXPECT_NEAR(azimuth, std::fmod(50. + 40. * k, 360.), 1e-9) << k;
+  }
 }
 
 TEST_F(ModulesTest, BeamLinePlacementsHaveTheirOwnNames) {
