@@ -41,10 +41,10 @@ TEST_F(DetectorConstructionTest, EveryConstructionPrintsTheMaterialTableOnce) {
 }
 
 TEST_F(DetectorConstructionDeathTest, MissingMaterialStopsTheProgram) {
-  G4Material::GetMaterial("WCGas", false)->SetName("WCGas renamed");
   EXPECT_DEATH(
       {
         CoutToCerr redirect;
+        G4Material::GetMaterial("WCGas", false)->SetName("WCGas renamed");
         fDetector->Construct();
       },
       "WC Gas not defined");
