@@ -1,7 +1,8 @@
 // Decay sampling speed of the particles category: channel selection from the pi+ table, the
-// two-, three- and ten-body phase-space channels and the polarised mu+ decay. Prints
-// microseconds per decay and heap allocations per decay (dynamic particles come from their
-// pool, so the count is the products container and its vector).
+// two-, three- and ten-body phase-space channels and the polarised mu+ decay (tree level and
+// with radiative corrections). Prints microseconds per decay and heap allocations per decay
+// (dynamic particles come from their pool, so the count is the products container and its
+// vector).
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "G4DecayTable.hh"
 #include "G4LeptonConstructor.hh"
 #include "G4MesonConstructor.hh"
+#include "G4MuonDecayChannelWithSpin.hh"
 #include "G4MuonPlus.hh"
 #include "G4ParticleDefinition.hh"
 #include "G4PhaseSpaceDecayChannel.hh"
@@ -69,6 +71,8 @@ int main() {
   G4DecayTable* pionTable = G4PionPlus::Definition()->GetDecayTable();
   G4VDecayChannel* muonChannel = G4MuonPlus::Definition()->GetDecayTable()->GetDecayChannel(0);
   muonChannel->SetPolarization(G4ThreeVector(0, 0, 1));
+  G4MuonDecayChannelWithSpin radiativeMuonChannel("mu+", 1.0);
+  radiativeMuonChannel.SetPolarization(G4ThreeVector(0, 0, 1));
   G4PhaseSpaceDecayChannel threeBody("bench_heavy", 1.0, 3, "pi+", "pi-", "pi0");
   G4PhaseSpaceDecayChannel tenBody(0);
   tenBody.SetParent("bench_heavy");
@@ -80,6 +84,7 @@ int main() {
   Report("pi+ table: select channel only", [&] { pionTable->SelectADecayChannel(); });
   Report("pi+ table: select and decay", [&] { DecayOnce(pionTable->SelectADecayChannel()); });
   Report("mu+ -> e+ nu nubar, polarised", [&] { DecayOnce(muonChannel); });
+  Report("mu+ decay with O(alpha) spectrum", [&] { DecayOnce(&radiativeMuonChannel); });
   Report("1 GeV -> pi+ pi- pi0", [&] { DecayOnce(&threeBody); });
   Report("1 GeV -> 2 e- 8 gamma", [&] { DecayOnce(&tenBody); });
   return 0;

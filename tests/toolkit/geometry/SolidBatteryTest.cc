@@ -26,6 +26,9 @@ struct SolidCase {
   bool exactVolume;  // false: Monte Carlo estimate (Boolean solids)
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SolidCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<SolidCase> Cases() {
   return {
       {"box", [] { return new G4Box("box", 135.25, 65, 0.645); }, true},

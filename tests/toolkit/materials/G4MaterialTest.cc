@@ -114,3 +114,33 @@ TEST(G4Material, TablePrintoutFollowsToolkitFormat) {
             std::string::npos);
   EXPECT_NE(text.find("ElmMassFraction:  75.53 %  ElmAbundance  78.44 %"), std::string::npos);
 }
+
+TEST(G4Isotope, ElementFromIsotopesAndEstimatedMasses) {
+  auto* u235 = new G4Isotope("TestU235", 92, 235, 235.0439 * g / mole);
+  auto* u238 = new G4Isotope("TestU238", 92, 238, 238.0508 * g / mole);
+  auto* enriched = new G4Element("TestEnrichedU", "U", 2);
+  enriched->AddIsotope(u235, 90 * perCent);
+  enriched->AddIsotope(u238, 10 * perCent);
+  EXPECT_EQ(enriched->GetZasInt(), 92);
+  EXPECT_NEAR(enriched->GetA() / (g / mole), 0.9 * 235.0439 + 0.1 * 238.0508, 1e-9);
+  EXPECT_EQ(enriched->GetNumberOfIsotopes(), 2u);
+  std::ostringstream out;
+  out << enriched;
+  EXPECT_NE(out.str().find("abundance: 90.000 %"), std::string::npos) << out.str();
+  // Masses from the liquid-drop estimate against AME 2020: 12C 12.000, 56Fe 55.9349,
+  // 208Pb 207.9767 (g/mole).
+  EXPECT_NEAR(G4Isotope("TestC12", 6, 12).GetA() / (g / mole), 12.000, 0.0003 * 12);
+  EXPECT_NEAR(G4Isotope("TestFe56", 26, 56).GetA() / (g / mole), 55.9349, 0.0003 * 56);
+  EXPECT_NEAR(G4Isotope("TestPb208", 82, 208).GetA() / (g / mole), 207.9767, 0.0003 * 208);
+}
+
+TEST(G4IsotopeDeathTest, ElementOfMixedIsotopesIsFatal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        auto* element = new G4Element("TestMixed", "X", 2);
+        element->AddIsotope(new G4Isotope("TestC12b", 6, 12), 0.5);
+        element->AddIsotope(new G4Isotope("TestN14b", 7, 14), 0.5);
+      },
+      "has Z = 7, the others 6");
+}

@@ -60,7 +60,7 @@ TEST(G4NistManager, NamedCompoundsHaveNistCompositions) {
   EXPECT_NEAR(nai->GetFractionVector()[0], 22.98977 / (22.98977 + 126.90447), 1e-12);
   for (const char* name : {"G4_Galactic", "G4_CESIUM_IODIDE", "G4_MYLAR", "G4_WATER",
                            "G4_POLYSTYRENE", "G4_PLASTIC_SC_VINYLTOLUENE", "G4_KAPTON",
-                           "G4_CONCRETE", "G4_BGO", "G4_lAr", "G4_METHANE"}) {
+                           "G4_CONCRETE", "G4_BGO", "G4_lAr", "G4_METHANE", "G4_STAINLESS-STEEL"}) {
     EXPECT_NE(nist->FindOrBuildMaterial(name), nullptr) << name;
   }
   EXPECT_EQ(nist->FindOrBuildMaterial("G4_AIR"), air) << "built once, then found";
@@ -89,4 +89,18 @@ TEST(G4NistManager, RadiationAndInteractionLengthsMatchPdg) {
       EXPECT_NEAR(lambda / (g / cm2), c.interactionLength, 0.12 * c.interactionLength) << c.name;
     }
   }
+}
+
+TEST(G4NistManager, ConstructNewMaterialFromElementNames) {
+  auto* nist = G4NistManager::Instance();
+  G4Material* water = nist->ConstructNewMaterial("TestNewWater", {"H", "O"},
+                                                 std::vector<G4int>{2, 1}, 1.0 * g / cm3);
+  ASSERT_NE(water, nullptr);
+  EXPECT_NEAR(water->GetRadlen(), nist->FindOrBuildMaterial("G4_WATER")->GetRadlen(), 1e-9 * m);
+  G4Material* mix = nist->ConstructNewMaterial("TestNewMix", {"C", "H"},
+                                               std::vector<G4double>{0.9, 0.1}, 1.0 * g / cm3);
+  EXPECT_NEAR(mix->GetFractionVector()[0], 0.9, 1e-12);
+  EXPECT_EQ(nist->BuildMaterialWithNewDensity("TestDenseAir", "G4_AIR", 2 * mg / cm3)
+                ->GetNumberOfElements(),
+            4u);
 }

@@ -1,10 +1,8 @@
-// Finds where a global point lies in the volume tree (its full history from the world down)
-// and how far a straight step can go before it crosses a boundary, as the transport asks it:
-// LocateGlobalPointAndSetup, then ComputeStep, then, when the geometry limited the step,
-// SetGeometricallyLimitedStep and a relative locate that enters the daughter or leaves the
-// mother found by ComputeStep. Points on shared surfaces are resolved with the direction of
-// motion (Geant4's tolerance kCarTolerance); mothers with many daughters are searched through
-// the slab voxels built when the geometry closed; replicas by direct index computation.
+// Locates a global point in the volume tree (its history from the world down) and finds how
+// far a straight step goes before a boundary: LocateGlobalPointAndSetup, ComputeStep, then
+// for a geometry-limited step SetGeometricallyLimitedStep and a relative locate. Points on
+// shared surfaces are resolved by the direction of motion (tolerance kCarTolerance); many
+// daughters are searched through the slab voxels of the closed geometry, replicas by index.
 
 #ifndef G4Navigator_hh
 #define G4Navigator_hh

@@ -37,12 +37,27 @@ G4ThreeVector SurfaceNormal(const SixPlanes& planes, const G4ThreeVector& p, dou
 
 RayIntervals Intervals(const SixPlanes& planes, const G4ThreeVector& p, const G4ThreeVector& v,
                        double parallelMargin) {
-  RayIntervals result = RayIntervals::All();
+  // A convex solid holds one piece of the line: from the last plane entered to the first left
+  // (the half-space intersection written out, as the navigator calls it for every daughter).
+  double t0 = -kInfinity, t1 = kInfinity;
+  int entered = -1, left = -1;
   for (int i = 0; i < 6; ++i) {
-    result = result.Intersect(
-        RayIntervals::HalfSpace(-planes[i].Distance(p), -planes[i].n.dot(v), i, parallelMargin));
+    const double s = -planes[i].Distance(p), w = -planes[i].n.dot(v);
+    if (w > 0) {
+      if (-s / w > t0) {
+        t0 = -s / w;
+        entered = i;
+      }
+    } else if (w < 0) {
+      if (-s / w < t1) {
+        t1 = -s / w;
+        left = i;
+      }
+    } else if (s < parallelMargin) {
+      return RayIntervals::None();
+    }
   }
-  return result;
+  return RayIntervals::Piece(t0, t1, entered, left);
 }
 
 double SafetyToIn(const SixPlanes& planes, const G4ThreeVector& p) {

@@ -62,8 +62,8 @@ G4ThreeVector G4AffineTransform::InverseTransformPoint(const G4ThreeVector& vec)
 G4AffineTransform G4AffineTransform::operator*(const G4AffineTransform& tf) const {
   // Apply this (M1, t1), then tf (M2, t2): M = M2 M1, t = M2 t1 + t2.
   G4AffineTransform r;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 3; ++j) {
       r.m[3 * i + j] = tf.m[3 * i] * m[j] + tf.m[3 * i + 1] * m[3 + j] + tf.m[3 * i + 2] * m[6 + j];
     }
   }
@@ -87,8 +87,8 @@ G4AffineTransform& G4AffineTransform::InverseProduct(const G4AffineTransform& tf
 
 G4AffineTransform G4AffineTransform::Inverse() const {
   G4AffineTransform r;
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) r.m[3 * i + j] = m[3 * j + i];
+  for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 3; ++j) r.m[3 * i + j] = m[3 * j + i];
   }
   r.fT = -r.TransformAxis(fT);
   return r;

@@ -47,11 +47,7 @@ void G4GeometryManager::ForEachLogicalVolume(G4VPhysicalVolume* vol,
 }
 
 G4bool G4GeometryManager::CloseGeometry(G4bool pOptimise, G4bool verbose, G4VPhysicalVolume* vol) {
-  if (fIsClosed) {
-    G4Exception("G4GeometryManager::CloseGeometry()", "GeomMgt1001", JustWarning,
-                "The geometry is already closed; it is left as it is.");
-    return false;
-  }
+  if (fIsClosed) return true;  // closing twice (each run start) keeps the structures built
   ForEachLogicalVolume(vol, BuildVoxels, pOptimise);
   fIsClosed = true;
   if (verbose) {

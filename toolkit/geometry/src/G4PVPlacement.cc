@@ -68,7 +68,8 @@ void G4PVPlacement::Place(G4LogicalVolume* pMotherLogical, G4bool pSurfChk) {
   }
   SetMotherLogical(pMotherLogical);
   pMotherLogical->AddDaughter(this);
-  if (pSurfChk) CheckOverlaps();
+  // This class's own check, also when called from a constructor.
+  if (pSurfChk) G4PVPlacement::CheckOverlaps();
 }
 
 void G4PVPlacement::GetReplicationData(EAxis&, G4int&, G4double&, G4double&, G4bool&) const {}

@@ -11,6 +11,12 @@ RayIntervals RayIntervals::All() {
   return all;
 }
 
+RayIntervals RayIntervals::Piece(double t0, double t1, int s0, int s1) {
+  RayIntervals piece;
+  piece.Add(t0, t1, s0, s1);
+  return piece;
+}
+
 void RayIntervals::Add(double t0, double t1, int s0, int s1) {
   if (t1 < t0) return;
   // Capacity: each primitive contributes at most two pieces and intersections of sorted lists
@@ -100,7 +106,7 @@ RayIntervals RayIntervals::Intersect(const RayIntervals& other) const {
 }
 
 RayIntervals RayIntervals::Unite(const RayIntervals& other) const {
-  std::array<RayInterval, 2 * kCapacity> all{};
+  std::array<RayInterval, std::size_t{2} * kCapacity> all{};
   int n = 0;
   for (int i = 0; i < fSize; ++i) all[n++] = fItems[i];
   for (int i = 0; i < other.fSize; ++i) all[n++] = other.fItems[i];
@@ -122,6 +128,7 @@ RayIntervals RayIntervals::Unite(const RayIntervals& other) const {
 }
 
 RayIntervals RayIntervals::Merged(double halfTolerance) const {
+  if (fSize <= 1) return *this;
   RayIntervals r;
   for (int i = 0; i < fSize; ++i) {
     if (r.fSize > 0 && fItems[i].t0 - r.fItems[r.fSize - 1].t1 < 2 * halfTolerance) {

@@ -5,7 +5,13 @@
 #ifndef G4VVisManager_hh
 #define G4VVisManager_hh
 
+#include "G4Transform3D.hh"
 #include "globals.hh"
+
+class G4LogicalVolume;
+class G4VPhysicalVolume;
+class G4VSolid;
+class G4VisAttributes;
 
 class G4VVisManager {
  public:
@@ -16,6 +22,14 @@ class G4VVisManager {
   // Called by the kernel when the geometry has changed, so views can be rebuilt.
   virtual void GeometryHasChanged() = 0;
   virtual void NotifyHandlers() {}
+
+  // Draw a volume or a solid with the given attributes, placed by the transformation.
+  virtual void Draw(const G4LogicalVolume& logicalVolume, const G4VisAttributes& attributes,
+                    const G4Transform3D& objectTransformation = G4Transform3D()) = 0;
+  virtual void Draw(const G4VPhysicalVolume& physicalVolume, const G4VisAttributes& attributes,
+                    const G4Transform3D& objectTransformation = G4Transform3D()) = 0;
+  virtual void Draw(const G4VSolid& solid, const G4VisAttributes& attributes,
+                    const G4Transform3D& objectTransformation = G4Transform3D()) = 0;
 
  protected:
   static void SetConcreteInstance(G4VVisManager* instance) { fpConcreteInstance = instance; }

@@ -1,9 +1,8 @@
-// Ionisation parameters of a material for the Bethe-Bloch energy loss: the mean excitation
-// energy (NIST/ICRU 37 for the NIST materials, otherwise Bragg's additivity rule over the
-// elements), the plasma energy and Sternheimer's density-effect parameters: the fits of
-// Sternheimer, Berger and Seltzer (1984) where tabulated, otherwise the general
-// parametrisation of Sternheimer and Peierls, Phys. Rev. B 3 (1971) 3681. Also the Birks
-// constant of scintillators (0 unless set).
+// Ionisation parameters of a material for Bethe-Bloch energy loss: mean excitation energy
+// (NIST/ICRU 37 for NIST materials, else Bragg's rule), plasma energy, Sternheimer density-
+// effect parameters (the Sternheimer, Berger and Seltzer 1984 fits where tabulated, else the
+// Sternheimer-Peierls parametrisation, Phys. Rev. B 3 (1971) 3681), and the Birks constant
+// of scintillators (0 unless set).
 
 #ifndef G4IonisParamMat_hh
 #define G4IonisParamMat_hh

@@ -26,16 +26,72 @@ G4Element::G4Element(const G4String& name, const G4String& symbol, G4double Zeff
     G4Exception("G4Element::G4Element()", "mat013", FatalException, ed);
   }
   fAeff = Aeff;
-  if (GetElement(name, false) != nullptr) {
+  Register();
+  ComputeDerivedQuantities();
+}
+
+G4Element::G4Element(const G4String& name, const G4String& symbol, G4int nbIsotopes)
+    : fName(name), fSymbol(symbol), fDeclaredIsotopes(nbIsotopes) {
+  if (nbIsotopes < 1) {
     G4ExceptionDescription ed;
-    ed << "An element named " << name << " already exists; the new one is added all the same.";
+    ed << "Element " << name << " is declared with " << nbIsotopes
+       << " isotopes; it needs at least one.";
+    G4Exception("G4Element::G4Element()", "mat012", FatalException, ed);
+  }
+  Register();
+}
+
+void G4Element::AddIsotope(G4Isotope* isotope, G4double RelativeAbundance) {
+  G4ExceptionDescription ed;
+  if (isotope == nullptr || RelativeAbundance < 0.) {
+    ed << "Element " << fName << ": an isotope needs a non-negative abundance.";
+  } else if (static_cast<G4int>(fIsotopes.size()) >= fDeclaredIsotopes) {
+    ed << "Element " << fName << " was declared with " << fDeclaredIsotopes << " isotopes; isotope "
+       << isotope->GetName() << " is one too many.";
+  } else if (!fIsotopes.empty() && isotope->GetZ() != fIsotopes.front()->GetZ()) {
+    ed << "Element " << fName << ": isotope " << isotope->GetName()
+       << " has Z = " << isotope->GetZ() << ", the others " << fIsotopes.front()->GetZ() << ".";
+  }
+  if (!ed.str().empty()) {
+    G4Exception("G4Element::AddIsotope()", "mat013", FatalException, ed);
+    return;
+  }
+  fIsotopes.push_back(isotope);
+  fAbundances.push_back(RelativeAbundance);
+  if (static_cast<G4int>(fIsotopes.size()) < fDeclaredIsotopes) return;
+
+  G4double sum = 0.;
+  for (G4double w : fAbundances) sum += w;
+  if (sum <= 0.) {
+    G4ExceptionDescription zero;
+    zero << "The isotope abundances of element " << fName << " add up to zero.";
+    G4Exception("G4Element::AddIsotope()", "mat014", FatalException, zero);
+    return;
+  }
+  fZ = fIsotopes.front()->GetZ();
+  fZeff = fZ;
+  for (std::size_t i = 0; i < fIsotopes.size(); ++i) {
+    fAbundances[i] /= sum;
+    fNeff += fAbundances[i] * fIsotopes[i]->GetN();
+    fAeff += fAbundances[i] * fIsotopes[i]->GetA();
+  }
+  ComputeDerivedQuantities();
+}
+
+void G4Element::Register() {
+  if (GetElement(fName, false) != nullptr) {
+    G4ExceptionDescription ed;
+    ed << "An element named " << fName << " already exists; the new one is added all the same.";
     G4Exception("G4Element::G4Element()", "mat014", JustWarning, ed);
   }
+  fIndexInTable = GetElementTable()->size();
+  GetElementTable()->push_back(this);
+}
+
+void G4Element::ComputeDerivedQuantities() {
   ComputeCoulombFactor();
   ComputeLradTsaiFactor();
   fIonisation = std::make_unique<G4IonisParamElm>(fZeff);
-  fIndexInTable = GetElementTable()->size();
-  GetElementTable()->push_back(this);
 }
 
 G4Element::~G4Element() {
@@ -95,6 +151,10 @@ std::ostream& operator<<(std::ostream& flux, const G4Element* element) {
        << "   N = " << std::setw(5) << std::setprecision(1) << G4lrint(element->fNeff)
        << "   A = " << std::setw(6) << std::setprecision(3) << element->fAeff / (g / mole)
        << " g/mole";
+  for (std::size_t i = 0; i < element->fIsotopes.size(); ++i) {
+    flux << "\n         ---> " << element->fIsotopes[i] << "   abundance: " << std::setw(6)
+         << std::setprecision(3) << element->fAbundances[i] / perCent << " %";
+  }
   flux.precision(prec);
   flux.setf(mode, std::ios::floatfield);
   return flux;

@@ -127,7 +127,9 @@ G4Material* G4NistManager::BuildNistMaterial(const G4String& name) {
         material->AddElementByMassFraction(FindOrBuildElement(Z), amount);
       }
     }
-    material->GetIonisation()->SetMeanExcitationEnergy(compound.meanExcitation * eV);
+    if (compound.meanExcitation > 0) {
+      material->GetIonisation()->SetMeanExcitationEnergy(compound.meanExcitation * eV);
+    }
     return material;
   }
   return nullptr;
@@ -142,24 +144,34 @@ G4Material* G4NistManager::BuildMaterialWithNewDensity(const G4String& name,
   return new G4Material(name, density, base, base->GetState(), temp, pres);
 }
 
-G4Material* G4NistManager::ConstructNewMaterial(const G4String& name,
-                                                const std::vector<G4String>& elm,
-                                                const std::vector<G4int>& nbAtoms, G4double dens,
-                                                G4bool, G4State state, G4double temp,
-                                                G4double pressure) {
-  if (elm.empty() || elm.size() != nbAtoms.size()) {
+namespace {
+// A material of the named NIST elements, each added with its amount (atoms or mass fraction).
+template <class Amount>
+G4Material* NewMaterial(G4NistManager& nist, const G4String& name, const std::vector<G4String>& elm,
+                        const std::vector<Amount>& amounts, G4double dens, G4State state,
+                        G4double temp, G4double pressure) {
+  if (elm.empty() || elm.size() != amounts.size()) {
     G4ExceptionDescription ed;
-    ed << "Material " << name << ": " << elm.size() << " element names for " << nbAtoms.size()
-       << " atom counts.";
+    ed << "Material " << name << ": " << elm.size() << " element names for " << amounts.size()
+       << " amounts.";
     G4Exception("G4NistManager::ConstructNewMaterial()", "mat052", FatalException, ed);
     return nullptr;
   }
   auto* material =
       new G4Material(name, dens, static_cast<G4int>(elm.size()), state, temp, pressure);
   for (std::size_t i = 0; i < elm.size(); ++i) {
-    material->AddElementByNumberOfAtoms(FindOrBuildElement(elm[i]), nbAtoms[i]);
+    material->AddElement(nist.FindOrBuildElement(elm[i]), amounts[i]);
   }
   return material;
+}
+}  // namespace
+
+G4Material* G4NistManager::ConstructNewMaterial(const G4String& name,
+                                                const std::vector<G4String>& elm,
+                                                const std::vector<G4int>& nbAtoms, G4double dens,
+                                                G4bool, G4State state, G4double temp,
+                                                G4double pressure) {
+  return NewMaterial(*this, name, elm, nbAtoms, dens, state, temp, pressure);
 }
 
 G4Material* G4NistManager::ConstructNewMaterial(const G4String& name,
@@ -167,19 +179,7 @@ G4Material* G4NistManager::ConstructNewMaterial(const G4String& name,
                                                 const std::vector<G4double>& weight, G4double dens,
                                                 G4bool, G4State state, G4double temp,
                                                 G4double pressure) {
-  if (elm.empty() || elm.size() != weight.size()) {
-    G4ExceptionDescription ed;
-    ed << "Material " << name << ": " << elm.size() << " element names for " << weight.size()
-       << " mass fractions.";
-    G4Exception("G4NistManager::ConstructNewMaterial()", "mat053", FatalException, ed);
-    return nullptr;
-  }
-  auto* material =
-      new G4Material(name, dens, static_cast<G4int>(elm.size()), state, temp, pressure);
-  for (std::size_t i = 0; i < elm.size(); ++i) {
-    material->AddElementByMassFraction(FindOrBuildElement(elm[i]), weight[i]);
-  }
-  return material;
+  return NewMaterial(*this, name, elm, weight, dens, state, temp, pressure);
 }
 
 void G4NistManager::ListMaterials(const G4String& which) const {

@@ -42,6 +42,8 @@ const std::vector<NistMaterialRecord>& NistCompoundMaterials() {
       {"G4_CARBON_DIOXIDE", 1.84212e-3, 85.0, kStateGas, true, {{6, 1}, {8, 2}}},
       {"G4_METHANE", 6.67151e-4, 41.7, kStateGas, true, {{6, 1}, {1, 4}}},
       {"G4_BUTANE", 2.49343e-3, 48.3, kStateGas, true, {{6, 4}, {1, 10}}},
+      // Not a NIST table entry: Geant4's 18/8 steel (atoms per formula unit), I from Bragg.
+      {"G4_STAINLESS-STEEL", 8.00, 0., kStateSolid, true, {{26, 74}, {24, 18}, {28, 8}}},
       {"G4_lH2", 0.0708, 21.8, kStateLiquid, true, {{1, 1}}},
       {"G4_lN2", 0.807, 82.0, kStateLiquid, true, {{7, 1}}},
       {"G4_lAr", 1.396, 188.0, kStateLiquid, true, {{18, 1}}},

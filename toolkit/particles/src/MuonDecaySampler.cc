@@ -6,6 +6,7 @@
 #include "G4PhysicalConstants.hh"
 #include "G4RandomDirection.hh"
 #include "Randomize.hh"
+#include "detail/MichelRadiativeCorrections.hh"
 
 namespace detail {
 namespace {
@@ -46,29 +47,28 @@ G4LorentzVector FromRestFrame(const G4LorentzVector& qStar, const G4LorentzVecto
   return G4LorentzVector(qStar.vect() + u * (qStar.e() + uDotQ / (gamma + 1.0)),
                          gamma * qStar.e() + uDotQ);
 }
-}  // namespace
 
-G4bool MuonDecaySampler::Sample(G4double muonMass, G4double electronMass,
-                                const G4ThreeVector& asymmetryAxis, Momenta& out) {
-  const G4double M = muonMass;
-  const G4double me = electronMass;
+using Momenta = MuonDecaySampler::Momenta;
+
+// Draws (x, cos theta) of the charged lepton with drawLepton, then the neutrinos.
+template <class DrawLepton>
+G4bool SampleWith(G4double M, G4double me, const G4ThreeVector& asymmetryAxis, Momenta& out,
+                  DrawLepton drawLepton) {
   const G4double W = (M * M + me * me) / (2.0 * M);
   const G4double P = std::min(1.0, asymmetryAxis.mag());
   const G4ThreeVector axis = P > 0.0 ? asymmetryAxis.unit() : G4ThreeVector(0.0, 0.0, 1.0);
 
   G4double x = 1.0;
+  G4double cosTheta = 1.0;
   G4double massQ2 = 0.0;
   // The neutrino pair needs a positive invariant mass, which rounding can deny it at x ~ 1.
   for (G4int trial = 0; massQ2 <= 0.0; ++trial) {
-    if (trial == kMaxTrials || !SampleMichelX(me / W, x)) return false;
+    if (trial == kMaxTrials || !drawLepton(P, x, cosTheta)) return false;
     massQ2 = M * M - 2.0 * M * x * W + me * me;
   }
-  const G4double a = P * (2.0 * x - 1.0) / (3.0 - 2.0 * x);
   const G4double energy = x * W;
-  const G4double momentum = std::sqrt((energy - me) * (energy + me));
-  const G4ThreeVector direction =
-      P > 0.0 ? DirectionAt(axis, SampleLinearCosine(a)) : G4RandomDirection();
-  const G4LorentzVector k(momentum * direction, energy);
+  const G4double momentum = std::sqrt(std::max(0.0, (energy - me) * (energy + me)));
+  const G4LorentzVector k(momentum * DirectionAt(axis, cosTheta), energy);
 
   // The pair Q = p - k decays into two massless neutrinos, isotropic in Q's rest frame before
   // the weight w = (P'.q_a)(k.q_b), P' = p + M s. wMax bounds w over all directions.
@@ -93,6 +93,50 @@ G4bool MuonDecaySampler::Sample(G4double muonMass, G4double electronMass,
     }
   }
   return false;
+}
+}  // namespace
+
+G4bool MuonDecaySampler::Sample(G4double muonMass, G4double electronMass,
+                                const G4ThreeVector& asymmetryAxis, Momenta& out) {
+  const G4double x0 =
+      2.0 * muonMass * electronMass / (muonMass * muonMass + electronMass * electronMass);
+  return SampleWith(muonMass, electronMass, asymmetryAxis, out,
+                    [x0](G4double P, G4double& x, G4double& cosTheta) {
+                      if (!SampleMichelX(x0, x)) return false;
+                      cosTheta = SampleLinearCosine(P * (2.0 * x - 1.0) / (3.0 - 2.0 * x));
+                      return true;
+                    });
+}
+
+G4bool MuonDecaySampler::Sample(const MichelRadiativeCorrections& corrections,
+                                G4double electronMass, const G4ThreeVector& asymmetryAxis,
+                                Momenta& out) {
+  return SampleWith(corrections.MuonMass(), electronMass, asymmetryAxis, out,
+                    [&corrections](G4double P, G4double& x, G4double& cosTheta) {
+                      return corrections.Sample(P, x, cosTheta);
+                    });
+}
+
+G4DecayProducts* MuonDecaySampler::Decay(const G4ParticleDefinition* parent, G4double muonMass,
+                                         G4ParticleDefinition* const* daughters,
+                                         const G4ThreeVector& polarization,
+                                         const MichelRadiativeCorrections* corrections) {
+  // A mu- emits its electron against the spin: the same distribution about -P.
+  const G4ThreeVector axis = parent->GetPDGCharge() < 0.0 ? -polarization : polarization;
+  const G4double electronMass = daughters[0]->GetPDGMass();
+  Momenta momenta;
+  const G4bool sampled = corrections != nullptr ? Sample(*corrections, electronMass, axis, momenta)
+                                                : Sample(muonMass, electronMass, axis, momenta);
+  if (!sampled) {
+    G4Exception("detail::MuonDecaySampler::Decay()", "PART601", JustWarning,
+                "muon decay sampling reached its trial cap; no products");
+    return nullptr;
+  }
+  auto* products = new G4DecayProducts(G4DynamicParticle(parent, G4ThreeVector(), 0.0, muonMass));
+  products->PushProducts(new G4DynamicParticle(daughters[0], momenta.chargedLepton.vect()));
+  products->PushProducts(new G4DynamicParticle(daughters[1], momenta.electronNeutrino.vect()));
+  products->PushProducts(new G4DynamicParticle(daughters[2], momenta.muonNeutrino.vect()));
+  return products;
 }
 
 }  // namespace detail

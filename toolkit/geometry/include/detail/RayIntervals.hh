@@ -28,6 +28,8 @@ class RayIntervals {
   // The whole line.
   static RayIntervals All();
   static RayIntervals None() { return RayIntervals(); }
+  // The single piece [t0, t1] (none if t1 < t0), entered through s0 and left through s1.
+  static RayIntervals Piece(double t0, double t1, int s0, int s1);
 
   // {t : s + t w >= 0}, bounded by surface id (the signed distance s grows into the region).
   // A line parallel to the boundary (w = 0) counts as inside when s >= parallelMargin: a
@@ -59,7 +61,7 @@ class RayIntervals {
   // Joins pieces separated by less than the tolerance (a ray grazing an inner surface).
   RayIntervals Merged(double halfTolerance) const;
 
-  std::array<RayInterval, kCapacity> fItems{};
+  std::array<RayInterval, kCapacity> fItems;  // only the first fSize are set
   int fSize = 0;
 };
 

@@ -16,7 +16,7 @@ namespace detail {
 struct NistMaterialRecord {
   const char* name;
   double density;         // g/cm3
-  double meanExcitation;  // eV
+  double meanExcitation;  // eV; 0: from the elements by Bragg's rule
   G4State state;
   bool byAtomCount;  // components give atoms per molecule, otherwise mass fractions
   std::vector<std::pair<int, double>> components;  // (Z, atoms or mass fraction)

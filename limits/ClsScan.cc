@@ -1,0 +1,83 @@
+#include "ClsScan.hh"
+
+#include <iostream>
+#include <string>
+
+#include "BgtotalReader.hh"
+#include "RoundTrip.hh"
+
+namespace {
+
+void PrintLine(std::ostream& out, const char* label, double value) {
+  out << label << RoundTrip(value) << '\n';
+}
+
+}  // namespace
+
+void ClsScan::Run(const ScanInput& input, std::ostream& out) {
+  double w = 0.0;
+  for (int point = 0; point < kPoints; ++point) {
+    RunPoint(input, w, out);
+    w = w + kStep;
+  }
+}
+
+void ClsScan::RunPoint(const ScanInput& input, double w, std::ostream& out) {
+  static double signal[maxbin];
+  const int nchan = input.Channels();
+  const double* background = input.Background();
+  const int* candidates = input.Candidates();
+  for (int i = 0; i < nchan; ++i) signal[i] = w * input.SignalShape()[i];
+
+  double cls = 0.0, clsb = 0.0, clb = 0.0;
+  e_cls(nchan, signal, background, candidates, cls, clsb, clb);
+  // e_avcls evaluates an observation of no candidates and overwrites xobs: take it now.
+  const double qObserved = zuvout.xobs;
+  double avcls = 0.0, avclsb = 0.0, avclb = 0.0;
+  e_avcls(nchan, signal, background, avcls, avclsb, avclb);
+  double r = 0.0;
+  e_clb_lr(nchan, signal, background, candidates, r);
+  double expectedClb[zuvLevels];
+  e_avclb_lr(nchan, signal, background, expectedClb);
+
+  PrintLine(out, "signal scaling: ", w);
+  PrintLine(out, "Xobs: ", qObserved);
+  PrintLine(out, "CL(s): ", cls);
+  PrintLine(out, "CL(s+b): ", clsb);
+  PrintLine(out, "CL1(b): ", clb);
+  PrintLine(out, "CL2(b): ", 1.0 - r);
+  PrintLine(out, "<CL(s)>: ", avcls);
+  PrintLine(out, "<CL(s+b)>: ", avclsb);
+  PrintLine(out, "<CL1(b)>: ", avclb);
+  PrintLine(out, "<CL2(b)>: ", expectedClb[2]);
+}
+
+int ClsScan::Main(int argc, char** argv, ChannelSet set) {
+  const std::string program = set == ChannelSet::k9598 ? "clscan9598" : "clscan98";
+  const std::string usage = "usage: " + program + " [FILE]   (FILE defaults to bgtotal.dat)";
+  std::string path = "bgtotal.dat";
+  if (argc > 2) {
+    std::cerr << usage << '\n';
+    return 2;
+  }
+  if (argc == 2) {
+    const std::string argument = argv[1];
+    if (argument == "-h" || argument == "--help") {
+      std::cout << usage << '\n'
+                << "Scans the signal scale from 0 to 5 and prints CL(s), CL(s+b), CL(b) and their\n"
+                << "expected values, ten lines per grid point, to standard output.\n";
+      return 0;
+    }
+    path = argument;
+  }
+  static ScanInput input;
+  try {
+    if (!input.Load(path, set)) return 0;
+  } catch (const BgtotalReader::Error& error) {
+    std::cerr << program << ": " << error.what() << '\n';
+    return 1;
+  }
+  Run(input, std::cout);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

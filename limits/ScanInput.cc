@@ -1,0 +1,61 @@
+#include "ScanInput.hh"
+
+#include "BgtotalReader.hh"
+
+namespace {
+
+constexpr double kFileNormalisation = 0.0657;   // of the file's raw backgrounds
+constexpr double kAddedNormalisation = 0.0804;  // of the added channels' raw backgrounds
+
+struct AddedChannel {
+  double rawBackground;
+  double signal;  // at scale 1
+  int candidates;
+};
+constexpr int kAdded = 2;
+constexpr AddedChannel kAddedChannels[kAdded] = {{0.1, 0.6955882352941176, 1},
+                                                 {0.9, 0.5691176470588235, 0}};
+
+// Channels (counting from 1) holding one observed candidate each, set after the added channels.
+constexpr int kCandidateChannels[] = {87, 963};
+
+}  // namespace
+
+int ScanInput::FileCapacity(ChannelSet set) {
+  return set == ChannelSet::k9598 ? maxbin - kAdded : maxbin;
+}
+
+bool ScanInput::Load(const std::string& path, ChannelSet set) {
+  channels_ = 0;
+  background_.fill(0.0);
+  signalShape_.fill(0.0);
+  candidates_.fill(0);
+
+  BgtotalReader reader(path);
+  int count = 0;
+  if (!reader.ReadCount(count, FileCapacity(set))) return false;
+  double fields[BgtotalReader::kFields];
+  for (int record = 1; record <= count; ++record) {
+    reader.ReadRecord(record, fields);
+    background_[record - 1] = fields[2];
+    signalShape_[record - 1] = fields[3];
+  }
+
+  int total = count;
+  if (set == ChannelSet::k9598) {
+    for (const AddedChannel& added : kAddedChannels) {
+      background_[total] = added.rawBackground;
+      signalShape_[total] = added.signal;
+      ++total;
+    }
+  }
+  for (int i = 0; i < count; ++i) background_[i] *= kFileNormalisation;
+  for (int i = count; i < total; ++i) background_[i] *= kAddedNormalisation;
+
+  if (set == ChannelSet::k9598) {
+    for (int a = 0; a < kAdded; ++a) candidates_[count + a] = kAddedChannels[a].candidates;
+  }
+  for (int channel : kCandidateChannels) candidates_[channel - 1] = 1;
+  channels_ = total;
+  return true;
+}

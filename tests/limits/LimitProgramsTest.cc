@@ -1,0 +1,173 @@
+// The programs clscan98, clscan9598 and clslimits run on small files written here: the table
+// layout, the default input path, and the refusal of bad input with a message naming the file,
+// the record and the field.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+  int status;
+  std::string out, err;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Unique per process: CTest runs the tests of this file in parallel, each in its own process.
+std::string TempPath(const std::string& name) {
+  return testing::TempDir() + "limits_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+  const std::string path = TempPath(name);
+  std::ofstream(path) << text;
+  return path;
+}
+
+// Runs `command` (already quoted) in `directory`, capturing both output streams.
+ProgramRun RunCommand(const std::string& command, const std::string& directory = ".") {
+  const std::string out = TempPath("stdout"), err = TempPath("stderr");
+  const std::string line =
+      "cd '" + directory + "' && " + command + " > '" + out + "' 2> '" + err + "'";
+  const int raw = std::system(line.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadAll(out), ReadAll(err)};
+}
+
+std::string Record(int channel, const std::string& background, const std::string& signal) {
+  return std::to_string(channel) + " 0 " + background + " " + signal + " 0 0 0 0 0 0 0 0\n";
+}
+
+const std::string kThreeChannels =
+    "3\n" + Record(1, "4.0", "0.5") + Record(2, "10.0", "0.2") + Record(3, "0.5", "1.0");
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(LimitPrograms, ScanTable) {
+  const std::string path = WriteFile("three.dat", kThreeChannels);
+  const ProgramRun run98 = RunCommand(std::string(CLSCAN98) + " '" + path + "'");
+  ASSERT_EQ(0, run98.status) << run98.err;
+  EXPECT_EQ("", run98.err);
+  const std::vector<std::string> lines = Lines(run98.out);
+  ASSERT_EQ(5010u, lines.size());
+  const char* labels[] = {
+      "signal scaling: ", "Xobs: ",    "CL(s): ",     "CL(s+b): ",  "CL1(b): ",
+      "CL2(b): ",         "<CL(s)>: ", "<CL(s+b)>: ", "<CL1(b)>: ", "<CL2(b)>: "};
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    ASSERT_EQ(0u, lines[k].rfind(labels[k % 10], 0)) << "line " << k + 1 << ": " << lines[k];
+  }
+  EXPECT_EQ("signal scaling: 0", lines[0]);
+  EXPECT_EQ("CL(s): 1", lines[2]);  // no signal at w = 0
+  EXPECT_EQ("signal scaling: 0.01", lines[10]);
+  const double lastScale = std::stod(lines[5000].substr(16));
+  EXPECT_NEAR(5.0, lastScale, 1e-12);
+  EXPECT_NE(5.0, lastScale);  // 500 additions of 0.01 do not give exactly 5
+
+  const ProgramRun run9598 = RunCommand(std::string(CLSCAN9598) + " '" + path + "'");
+  ASSERT_EQ(0, run9598.status) << run9598.err;
+  EXPECT_EQ(5010u, Lines(run9598.out).size());
+  EXPECT_NE(run98.out, run9598.out);
+}
+
+TEST(LimitPrograms, DefaultInputInTheWorkingDirectory) {
+  const std::string directory = TempPath("workdir");
+  ASSERT_EQ(0, std::system(("mkdir -p '" + directory + "'").c_str()));
+  std::ofstream(directory + "/bgtotal.dat") << kThreeChannels;
+  const ProgramRun byDefault = RunCommand(CLSCAN9598, directory);
+  const ProgramRun byPath = RunCommand(std::string(CLSCAN9598) + " bgtotal.dat", directory);
+  ASSERT_EQ(0, byDefault.status) << byDefault.err;
+  EXPECT_EQ(byPath.out, byDefault.out);
+  EXPECT_EQ(50100u / 10, Lines(byDefault.out).size());
+}
+
+TEST(LimitPrograms, LimitsProgram) {
+  const std::string path = WriteFile("limits.dat", kThreeChannels);
+  for (const std::string set : {"98", "9598"}) {
+    const ProgramRun run = RunCommand(std::string(CLSLIMITS) + " --set " + set + " '" + path + "'");
+    ASSERT_EQ(0, run.status) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(8u, lines.size()) << run.out;
+    EXPECT_EQ("channel set: " + set, lines[0]);
+    EXPECT_EQ(0u, lines[2].rfind("observed s95: ", 0));
+    EXPECT_GT(std::stod(lines[2].substr(14)), 0.0);
+    double previous = 1e300;
+    for (int l = 3; l < 8; ++l) {
+      const double limit = std::stod(lines[l].substr(lines[l].rfind(' ') + 1));
+      EXPECT_GT(limit, 0.0) << lines[l];
+      EXPECT_LE(limit, previous) << lines[l];
+      previous = limit;
+    }
+  }
+  EXPECT_EQ(2, RunCommand(std::string(CLSLIMITS) + " --set 97 x").status);
+}
+
+TEST(LimitPrograms, EndBeforeTheChannelCountIsANormalEnd) {
+  const std::string path = WriteFile("blank.dat", "\n   \n");
+  for (const char* program : {CLSCAN98, CLSCAN9598, CLSLIMITS}) {
+    const ProgramRun run = RunCommand(std::string(program) + " '" + path + "'");
+    EXPECT_EQ(0, run.status) << program;
+    EXPECT_EQ("", run.out) << program;
+    EXPECT_EQ("", run.err) << program;
+  }
+}
+
+TEST(LimitPrograms, BadInputIsRefused) {
+  struct Case {
+    const char* name;
+    const char* program;
+    std::string text;  // written to the file unless it is "-missing" or "-directory"
+    std::string message;
+  };
+  const std::string two = "2\n" + Record(1, "1.0", "0.5");
+  const Case cases[] = {
+      {"missing", CLSCAN9598, "-missing", "cannot open: No such file or directory"},
+      {"directory", CLSCAN98, "-directory", "cannot read"},
+      {"malformed", CLSCAN9598, two + "2 0 1.0 abc 0 0 0 0 0 0 0 0\n",
+       ": line 3: record 2, field 4: malformed number 'abc'"},
+      {"discarded field", CLSCAN98, two + "2 0 1.0 1.0 0 0 0 x7 0 0 0 0\n",
+       ": line 3: record 2, field 8: malformed number 'x7'"},
+      {"not finite", CLSLIMITS, two + "2 0 nan 1.0 0 0 0 0 0 0 0 0\n",
+       "record 2, field 3: not a finite number: 'nan'"},
+      {"empty value", CLSCAN98, two + "2 0 1.0,,1.0 0 0 0 0 0 0 0 0\n", "empty value"},
+      {"ends inside", CLSCAN9598, two + "2 0 1.0 1.0 0 0 0\n",
+       "the file ends inside record 2, after field 7 of 12"},
+      {"missing record", CLSCAN98, two, "the file ends inside record 2, after field 0 of 12"},
+      {"count not integer", CLSCAN98, "2.5\n", "line 1: channel count: not an integer: '2.5'"},
+      {"negative count", CLSCAN98, "-1\n", "channel count: -1 does not fit: 0 to 8000"},
+      {"count over 98", CLSCAN98, "8001\n", "channel count: 8001 does not fit: 0 to 8000"},
+      {"count over 9598", CLSCAN9598, "7999\n", "channel count: 7999 does not fit: 0 to 7998"},
+      {"count over limits", CLSLIMITS, "7999\n", "channel count: 7999 does not fit: 0 to 7998"},
+  };
+  for (const Case& c : cases) {
+    std::string path = TempPath(std::string("bad_") + c.name);
+    if (c.text == "-directory") {
+      ASSERT_EQ(0, std::system(("mkdir -p '" + path + "'").c_str()));
+    } else if (c.text != "-missing") {
+      WriteFile(std::string("bad_") + c.name, c.text);
+    }
+    const ProgramRun run = RunCommand(std::string(c.program) + " '" + path + "'");
+    EXPECT_EQ(1, run.status) << c.name;
+    EXPECT_EQ("", run.out) << c.name;
+    EXPECT_NE(std::string::npos, run.err.find(path)) << c.name << ": " << run.err;
+    EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.name << ": " << run.err;
+  }
+  EXPECT_EQ(2, RunCommand(std::string(CLSCAN98) + " a b").status);
+}
+
+}  // namespace

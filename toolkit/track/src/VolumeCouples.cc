@@ -1,0 +1,10 @@
+#include "detail/VolumeCouples.hh"
+
+namespace detail {
+
+VolumeCouples& VolumeCouples::Instance() {
+  static VolumeCouples instance;
+  return instance;
+}
+
+}  // namespace detail
