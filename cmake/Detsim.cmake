@@ -6,38 +6,6 @@ if(NOT DETSIM_SOURCES OR NOT EXISTS ${PROJECT_SOURCE_DIR}/detsim.cc)
   return()
 endif()
 
-# The bundled toolkit grows category by category: build detsim only once it provides every
-# toolkit header that the application and its tests include.
-if(DETSIM_USE_BUNDLED_TOOLKIT)
-  file(GLOB _detsim_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cc
-       ${PROJECT_SOURCE_DIR}/include/*.hh ${PROJECT_SOURCE_DIR}/detsim.cc
-       ${PROJECT_SOURCE_DIR}/tests/app/*.cc ${PROJECT_SOURCE_DIR}/tests/app/*.hh)
-  file(GLOB _toolkit_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/toolkit/*/include/*.hh)
-  set(_available)
-  foreach(_header IN LISTS _toolkit_headers)
-    get_filename_component(_name ${_header} NAME)
-    list(APPEND _available ${_name})
-  endforeach()
-  set(_missing)
-  foreach(_file IN LISTS _detsim_files)
-    file(STRINGS ${_file} _includes REGEX "^#include \"[^\"/]+\\.hh\"")
-    foreach(_line IN LISTS _includes)
-      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" _name "${_line}")
-      if(NOT _name IN_LIST _available AND NOT EXISTS ${PROJECT_SOURCE_DIR}/include/${_name}
-         AND NOT EXISTS ${PROJECT_SOURCE_DIR}/tests/app/${_name})
-        list(APPEND _missing ${_name})
-      endif()
-    endforeach()
-  endforeach()
-  if(_missing)
-    list(REMOVE_DUPLICATES _missing)
-    list(LENGTH _missing _count)
-    message(NOTICE "-- detsim: the bundled toolkit lacks ${_count} headers the application uses "
-                   "(${_missing}); program not built")
-    return()
-  endif()
-endif()
-
 add_library(detsim_app STATIC ${DETSIM_SOURCES})
 target_include_directories(detsim_app PUBLIC ${PROJECT_SOURCE_DIR}/include)
 if(DETSIM_USE_BUNDLED_TOOLKIT)
