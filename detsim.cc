@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
 
   G4VisManager* visManager = new G4VisExecutive("Quiet");
   visManager->Initialize();
-  // Its messenger provides /persistency/gdml/write for the geometry.
+  // Its messenger provides /persistency/gdml/write for the geometry; a second write of the same
+  // file name replaces the file.
   G4GDMLParser gdmlParser;
+  gdmlParser.SetOutputFileOverwrite(true);
 
   G4UImanager* uiManager = G4UImanager::GetUIpointer();
   int status = 0;
