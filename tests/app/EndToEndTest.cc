@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
+#include <array>
+#include <iterator>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "ConstantDeposit.hh"
 #include "DetectorConstruction.hh"
@@ -99,40 +99,62 @@ TEST(EndToEndTest, ChargedGeantinoLeavesSegmentsInEveryDetectorOnItsWay) {
     runManager->BeamOn(1);
   }
 
-  std::map<std::string, std::set<std::tuple<std::string, int, int, int>>> seen;
-  for (const Segment& s : segments) {
-    seen[s.collection].insert({s.volume, s.numbers[0], s.numbers[1], s.numbers[2]});
-    EXPECT_NEAR(s.deposit, kDepositPerMm * s.length, 1e-9) << s.volume;
-    EXPECT_GT(s.length, 0.) << s.volume;
-  }
-  ASSERT_EQ(seen.size(), 4u);
-
-  using Instance = std::tuple<std::string, int, int, int>;
-  const std::set<Instance> counters = {{"/tarvo/B1", 1, 0, 1},
-                                       {"/tarvo/B2", 2, 0, 2},
-                                       {"/tarvo/Target", 3, 0, 3},
-                                       {"/tarvo/T1", 4, 0, 4},
-                                       {"/tarvo/T2", 5, 0, 5}};
-  EXPECT_EQ(seen["scintCollection"], counters);
-  EXPECT_EQ(seen["crystalCollection"], (std::set<Instance>{{"front", 0, 0, 0}, {"NaI", 0, 0, 0}}));
-  EXPECT_EQ(seen["zirconiumCollection"], (std::set<Instance>{{"Zr", 0, 0, 0}}));
-
-  // Six planes of the beam chamber, three of the third chamber, both sensors of three stations.
-  std::map<std::string, std::set<std::pair<int, int>>> planes;
-  for (const Instance& i : seen["wireChamberCollection"]) {
-    planes[std::get<0>(i)].insert({std::get<2>(i), std::get<3>(i)});
-  }
-  EXPECT_EQ(planes["Cellb"].size(), 6u);
-  EXPECT_EQ(planes["Cell"].size(), 3u);
-  EXPECT_EQ(planes["sistripSistrip"],
-            (std::set<std::pair<int, int>>{{0, 1}, {1, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}}));
-  EXPECT_EQ(planes.size(), 3u);
-
-  // The crystal is crossed over its whole length: 481 mm.
-  for (const Segment& s : segments) {
-    if (s.volume == "NaI") {
-      EXPECT_NEAR(s.length, 481., 1e-6);
+  // Every crossed instance once, in the order of the flight, with its path length. The strip
+  // crossed in each plane follows from the plane's turn: the track at (0.3, 0.7) mm lies at local
+  // x = -0.3 in a plane turned by 180 degrees, 0.756 and -0.456 in planes turned by -60 and +60
+  // degrees, and at 0.3 and 0.7 in the first and second silicon sensor.
+  struct Expected {
+    const char* collection;
+    const char* volume;
+    std::array<G4int, 3> numbers;  // volume, mother, placement in the world
+    G4double length;               // mm
+  };
+  const Expected expected[] = {
+      {"wireChamberCollection", "Cellb", {19, 0, 0}, 3.164},
+      {"wireChamberCollection", "Cellb", {20, 1, 0}, 3.164},
+      {"wireChamberCollection", "Cellb", {19, 2, 0}, 3.164},
+      {"wireChamberCollection", "Cellb", {19, 3, 0}, 3.164},
+      {"wireChamberCollection", "Cellb", {20, 4, 0}, 3.164},
+      {"wireChamberCollection", "Cellb", {19, 5, 0}, 3.164},
+      {"scintCollection", "/tarvo/B1", {1, 0, 1}, 6.604},
+      {"scintCollection", "/tarvo/B2", {2, 0, 2}, 3.07},
+      {"wireChamberCollection", "sistripSistrip", {24, 0, 1}, 0.285},
+      {"wireChamberCollection", "sistripSistrip", {24, 1, 1}, 0.285},
+      {"wireChamberCollection", "sistripSistrip", {24, 0, 2}, 0.285},
+      {"wireChamberCollection", "sistripSistrip", {24, 1, 2}, 0.285},
+      {"scintCollection", "/tarvo/Target", {3, 0, 3}, 8.05},
+      {"wireChamberCollection", "sistripSistrip", {24, 0, 3}, 0.285},
+      {"wireChamberCollection", "sistripSistrip", {24, 1, 3}, 0.285},
+      {"scintCollection", "/tarvo/T1", {4, 0, 4}, 3.04},
+      {"zirconiumCollection", "Zr", {0, 0, 0}, 0.25},
+      {"wireChamberCollection", "Cell", {23, 0, 0}, 3.9492},
+      {"wireChamberCollection", "Cell", {23, 1, 0}, 3.9492},
+      {"wireChamberCollection", "Cell", {24, 2, 0}, 3.9492},
+      {"scintCollection", "/tarvo/T2", {5, 0, 5}, 6.6},
+      {"crystalCollection", "front", {0, 0, 0}, 0.5},
+      {"crystalCollection", "NaI", {0, 0, 0}, 481.},
+  };
+  ASSERT_EQ(segments.size(), std::size(expected));
+  // Each collection lists its segments in the order of the flight.
+  for (const char* collection :
+       {"scintCollection", "crystalCollection", "wireChamberCollection", "zirconiumCollection"}) {
+    SCOPED_TRACE(collection);
+    std::vector<const Segment*> recorded;
+    for (const Segment& s : segments) {
+      if (s.collection == collection) recorded.push_back(&s);
     }
+    std::size_t next = 0;
+    for (const Expected& e : expected) {
+      if (std::string(e.collection) != collection) continue;
+      ASSERT_LT(next, recorded.size());
+      const Segment& s = *recorded[next++];
+      SCOPED_TRACE(std::string(e.volume) + " " + std::to_string(e.numbers[0]));
+      EXPECT_EQ(s.volume, e.volume);
+      EXPECT_EQ(s.numbers, e.numbers);
+      EXPECT_NEAR(s.length, e.length, 1e-6);
+      EXPECT_NEAR(s.deposit, kDepositPerMm * e.length, 1e-9);
+    }
+    EXPECT_EQ(next, recorded.size());
   }
 }
 

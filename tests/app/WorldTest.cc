@@ -262,6 +262,9 @@ struct StandAloneCase {
   const char* envelopeSolid;
 };
 
+// Names the case in test listings (CTest shows the parameter in each test's name).
+void PrintTo(const StandAloneCase& c, std::ostream* os) { *os << c.module; }
+
 class StandAloneTest : public DetectorFixture,
                        public ::testing::WithParamInterface<StandAloneCase> {};
 
