@@ -1,10 +1,14 @@
-# Runs PROGRAM on MACRO and succeeds only when the program ends with a non-zero status of its own
-# (not a crash) and says that the macro stopped on a refused command.
+# Runs PROGRAM on MACRO and succeeds only when the program ends with the status STATUS (a number,
+# or "abort" for the abort that follows a fatal G4Exception) and its output matches MESSAGE.
 execute_process(COMMAND ${PROGRAM} ${MACRO} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
-if(NOT status STREQUAL "1")
-  message(FATAL_ERROR "expected exit status 1, got '${status}'\n${out}\n${err}")
+if(STATUS STREQUAL "abort")
+  if(status MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "expected the program to abort, got exit status ${status}\n${out}\n${err}")
+  endif()
+elseif(NOT status STREQUAL STATUS)
+  message(FATAL_ERROR "expected exit status ${STATUS}, got '${status}'\n${out}\n${err}")
 endif()
-if(NOT err MATCHES "stopped on a refused command")
-  message(FATAL_ERROR "no report of the refused command\n${err}")
+if(NOT "${out}${err}" MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "the output does not say '${MESSAGE}'\n${out}\n${err}")
 endif()
