@@ -22,11 +22,14 @@ G4Step* G4ParticleChangeForTransport::UpdateStepForPostStep(G4Step* step) {
   post->SetMaterial(theMaterialChange);
   post->SetMaterialCutsCouple(theMaterialCutsCoupleChange);
   post->SetSensitiveDetector(theSensitiveDetectorChange);
-  return G4VParticleChange::UpdateStepForPostStep(step);
+  // The kinematics were moved along the step already: only the common part remains, not
+  // G4ParticleChange's setting of the post-step point.
+  return G4VParticleChange::UpdateStepForPostStep(step);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 G4Step* G4ParticleChangeForTransport::UpdateStepForAtRest(G4Step* step) {
-  return G4VParticleChange::UpdateStepForAtRest(step);
+  // Nothing moves at rest.
+  return G4VParticleChange::UpdateStepForAtRest(step);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void G4ParticleChangeForTransport::DumpInfo() const {
