@@ -28,7 +28,9 @@ struct RotationCase {
 };
 
 // Names the case in test listings (CTest shows the parameter in each test's name).
-void PrintTo(const RotationCase& c, std::ostream* os) { *os << '"' << c.spec << '"'; }
+void PrintTo(const RotationCase& c, std::ostream* os) {
+  *os << '"' << c.spec << '"';
+}
 
 const std::vector<double> kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 const std::vector<double> kZ90 = {0, -1, 0, 1, 0, 0, 0, 0, 1};

@@ -263,7 +263,9 @@ struct StandAloneCase {
 };
 
 // Names the case in test listings (CTest shows the parameter in each test's name).
-void PrintTo(const StandAloneCase& c, std::ostream* os) { *os << c.module; }
+void PrintTo(const StandAloneCase& c, std::ostream* os) {
+  *os << c.module;
+}
 
 class StandAloneTest : public DetectorFixture,
                        public ::testing::WithParamInterface<StandAloneCase> {};
