@@ -59,6 +59,7 @@ TEST(SDManager, RegistersDetectorsAndCollectionsAndPreparesEvents) {
   EXPECT_EQ(manager->GetCollectionID("towers"), 1);
   EXPECT_EQ(manager->GetCollectionID("cells"), -2);
   EXPECT_EQ(manager->GetCollectionID("nothing"), -1);
+  EXPECT_EQ(manager->GetCollectionCapacity(), 3);
 
   // Only active detectors open their collections; the event owns them.
   manager->Activate("beta", false);

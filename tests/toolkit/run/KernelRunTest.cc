@@ -105,16 +105,17 @@ TEST_F(KernelRun, GeantinosCrossEveryBoundaryOnceAndTheDetectorSeesEachSlab) {
     ASSERT_EQ(Record().events, 5);
 
     // Entering the stack lands in the first slab at once (they share the surface); leaving
-    // the last slab, which shares the stack's face, takes a zero step in the stack.
+    // the last slab, which shares the stack's face, leaves the stack too.
     struct Leg {
       const char* from;
       const char* to;
       G4StepStatus status;
     };
-    const std::vector<Leg> path = {
-        {"World", "Slab", fGeomBoundary},  {"Slab", "Slab", fGeomBoundary},
-        {"Slab", "Slab", fGeomBoundary},   {"Slab", "Stack", fGeomBoundary},
-        {"Stack", "World", fGeomBoundary}, {"World", "", fWorldBoundary}};
+    const std::vector<Leg> path = {{"World", "Slab", fGeomBoundary},
+                                   {"Slab", "Slab", fGeomBoundary},
+                                   {"Slab", "Slab", fGeomBoundary},
+                                   {"Slab", "World", fGeomBoundary},
+                                   {"World", "", fWorldBoundary}};
     ASSERT_EQ(Record().steps.size(), 5 * path.size());
     for (std::size_t i = 0; i < Record().steps.size(); ++i) {
       const auto& step = Record().steps[i];
@@ -123,9 +124,7 @@ TEST_F(KernelRun, GeantinosCrossEveryBoundaryOnceAndTheDetectorSeesEachSlab) {
       EXPECT_EQ(step.postVolume, leg.to) << "step " << i;
       EXPECT_EQ(step.status, leg.status) << "step " << i;
       EXPECT_EQ(step.process, "Transportation");
-      if (i % path.size() == 4) {
-        EXPECT_EQ(step.length, 0.);
-      }
+      EXPECT_GT(step.length, 0.) << "step " << i;
     }
 
     // One step per slab, in order, each entered across a boundary by the transportation.
@@ -166,8 +165,8 @@ TEST_F(KernelRun, TrackingVerbosePrintsEveryStepInGeant4Columns) {
       ++stepLines;
     }
   }
-  // Four surfaces, the zero step out of the stack and the step out of the world.
-  EXPECT_EQ(stepLines, 6);
+  // Four surfaces and the step out of the world.
+  EXPECT_EQ(stepLines, 5);
   EXPECT_NE(out.find("1 GeV"), std::string::npos);
 }
 
@@ -175,8 +174,8 @@ TEST_F(KernelRun, StoredTrajectoriesHaveAPointPerStepAndTheStart) {
   ASSERT_EQ(Apply("/tracking/storeTrajectory 1"), 0);
   BeamOn(2);
   ASSERT_EQ(Apply("/tracking/storeTrajectory 0"), 0);
-  // One geantino per event: its start and the ends of its six steps.
-  EXPECT_EQ(Record().trajectoryPoints, (std::vector<std::vector<int>>{{7}, {7}}));
+  // One geantino per event: its start and the ends of its five steps.
+  EXPECT_EQ(Record().trajectoryPoints, (std::vector<std::vector<int>>{{6}, {6}}));
   BeamOn(1);
   EXPECT_EQ(Record().trajectoryPoints, (std::vector<std::vector<int>>{{}}));
 }

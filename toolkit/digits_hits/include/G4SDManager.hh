@@ -41,6 +41,8 @@ class G4SDManager {
   G4int GetVerboseLevel() const { return verboseLevel; }
   G4SDStructure* GetTreeTop() const { return treeTop.get(); }
   void ListTree() const;
+  // The number of collections registered so far: the size of each event's G4HCofThisEvent.
+  G4int GetCollectionCapacity() const;
   G4HCtable* GetHCtable() const { return HCtable.get(); }
   void RegisterSDFilter(G4VSDFilter* filter) { FilterList.push_back(filter); }
   void DeRegisterSDFilter(G4VSDFilter* filter);

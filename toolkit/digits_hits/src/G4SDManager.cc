@@ -77,6 +77,10 @@ G4VSensitiveDetector* G4SDManager::FindSensitiveDetector(const G4String& dName, 
   return treeTop->FindSensitiveDetector(AsFullPath(dName), warning);
 }
 
+G4int G4SDManager::GetCollectionCapacity() const {
+  return HCtable->entries();
+}
+
 G4HCofThisEvent* G4SDManager::PrepareNewEvent() {
   auto* HCE = new G4HCofThisEvent(HCtable->entries());
   treeTop->Initialize(HCE);

@@ -1,0 +1,11 @@
+#include "CrystalSD.hh"
+
+#include "CrystalHitSegment.hh"
+
+CrystalSD::CrystalSD(const G4String& name) : SegmentSD(name) {
+  collectionName.push_back("crystalCollection");
+}
+
+HitSegment* CrystalSD::GetNewHit() {
+  return new CrystalHitSegment;
+}
