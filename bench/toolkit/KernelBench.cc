@@ -4,31 +4,14 @@
 // counted by replacing the global operator new; the first events (which size the process
 // lists, secondary vectors and pools) are run before counting. Prints the figures.
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
+#include "AllocationCounter.hh"
 #include "G4RunManager.hh"
 #include "G4UImanager.hh"
 #include "KernelTestProgram.hh"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -42,12 +25,12 @@ void Apply(const char* command) {
 void Measure(const char* label, int events) {
   Apply("/run/beamOn 1000");  // warm-up: pools and vectors reach their working size
   const std::string beamOn = "/run/beamOn " + std::to_string(events);
-  const long before = allocations;
+  const long before = HeapAllocations();
   const auto start = std::chrono::steady_clock::now();
   Apply(beamOn.c_str());
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const long counted = allocations - before;
+  const long counted = HeapAllocations() - before;
   std::printf("%-34s %9.0f events/s   %7.2f allocations/event\n", label, events / seconds,
               static_cast<double>(counted) / events);
 }

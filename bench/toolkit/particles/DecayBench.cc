@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <new>
 
+#include "AllocationCounter.hh"
 #include "G4BaryonConstructor.hh"
 #include "G4BosonConstructor.hh"
 #include "G4DecayProducts.hh"
@@ -25,33 +25,17 @@
 #include "Randomize.hh"
 
 namespace {
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-namespace {
 constexpr int kDecays = 200000;
 
 void Report(const char* label, const std::function<void()>& decay) {
   for (int i = 0; i < 1000; ++i) decay();  // fill the pools first
-  const long before = allocations;
+  const long before = HeapAllocations();
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < kDecays; ++i) decay();
   const std::chrono::duration<double, std::micro> elapsed =
       std::chrono::steady_clock::now() - start;
   std::printf("%-34s %7.3f us per decay, %5.2f allocations per decay\n", label,
-              elapsed.count() / kDecays, static_cast<double>(allocations - before) / kDecays);
+              elapsed.count() / kDecays, static_cast<double>(HeapAllocations() - before) / kDecays);
 }
 
 void DecayOnce(G4VDecayChannel* channel) {
