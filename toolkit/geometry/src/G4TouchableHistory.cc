@@ -68,7 +68,9 @@ G4int G4TouchableHistory::MoveUpHistory(G4int num_levels) {
 
 void G4TouchableHistory::UpdateYourself(G4VPhysicalVolume* pPhysVol,
                                         const G4NavigationHistory* history) {
-  if (history != nullptr) {
+  if (pPhysVol == nullptr) {
+    fhistory.Clear();  // the track has left the world: no volume at any depth
+  } else if (history != nullptr) {
     fhistory = *history;
   } else {
     fhistory.Clear();

@@ -144,16 +144,11 @@ G4VParticleChange* G4Transportation::PostStepDoIt(const G4Track& track, const G4
   G4bool isLastStep = false;
   if (fGeometryLimitedStep) {
     fLinearNavigator->SetGeometricallyLimitedStep();
-    // Located by hand rather than with LocateGlobalPointAndUpdateTouchableHandle, so that a
-    // track leaving the world gets a touchable without volume whatever the navigator keeps.
-    // The direction decides on a surface that several volumes share, as that call does.
-    const G4ThreeVector& direction = track.GetMomentumDirection();
-    G4VPhysicalVolume* located =
-        fLinearNavigator->LocateGlobalPointAndSetup(track.GetPosition(), &direction, true, false);
-    fCurrentTouchableHandle = fLinearNavigator->CreateTouchableHistory();
-    if (located == nullptr) {
-      fCurrentTouchableHandle->UpdateYourself(nullptr);
-      fParticleChange.ProposeTrackStatus(fStopAndKill);
+    // The motion decides on a surface that several volumes share (a face between replicas).
+    fLinearNavigator->LocateGlobalPointAndUpdateTouchableHandle(
+        track.GetPosition(), track.GetMomentumDirection(), fCurrentTouchableHandle, true);
+    if (fCurrentTouchableHandle->GetVolume() == nullptr) {
+      fParticleChange.ProposeTrackStatus(fStopAndKill);  // it has left the world
     }
     isLastStep =
         fLinearNavigator->ExitedMotherVolume() || fLinearNavigator->EnteredDaughterVolume();
