@@ -18,7 +18,6 @@
 #include "G4TransportationProcessType.hh"
 #include "G4VPhysicalVolume.hh"
 #include "detail/MagneticFlight.hh"
-#include "detail/VolumeCouples.hh"
 
 G4Transportation::G4Transportation(G4int verbosity, const G4String& aName)
     : G4VProcess(aName, fTransportation),
@@ -169,7 +168,7 @@ G4VParticleChange* G4Transportation::PostStepDoIt(const G4Track& track, const G4
   fParticleChange.SetSensitiveDetectorInTouchable(
       logical != nullptr ? logical->GetSensitiveDetector() : nullptr);
   fParticleChange.SetMaterialCutsCoupleInTouchable(
-      logical != nullptr ? detail::VolumeCouples::Instance().Find(logical) : nullptr);
+      logical != nullptr ? logical->GetMaterialCutsCouple() : nullptr);
   return &fParticleChange;
 }
 
