@@ -23,8 +23,8 @@ G4Transportation::G4Transportation(G4int verbosity, const G4String& aName)
     : G4VProcess(aName, fTransportation),
       fLinearNavigator(
           G4TransportationManager::GetTransportationManager()->GetNavigatorForTracking()),
-      fOwnedPropagator(new G4PropagatorInField(fLinearNavigator, nullptr)),
-      fFieldPropagator(fOwnedPropagator.get()) {
+      fFieldPropagator(
+          G4TransportationManager::GetTransportationManager()->GetPropagatorInField()) {
   SetProcessSubType(TRANSPORTATION);
   SetVerboseLevel(verbosity);
   enableAtRestDoIt = false;
