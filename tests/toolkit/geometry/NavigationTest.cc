@@ -179,7 +179,7 @@ TEST_F(Navigation, TouchableHandleUpdates) {
   EXPECT_EQ(handle->GetVolume()->GetName(), "B");
   EXPECT_EQ(handle->GetCopyNumber(), 1);
   G4TouchableHandle copy = handle;
-  EXPECT_EQ(copy.GetCount(), 2u);
+  EXPECT_EQ(copy.Count(), 2u);
 }
 
 TEST_F(Navigation, APointOutsideTheWorldLocatesToNoVolume) {

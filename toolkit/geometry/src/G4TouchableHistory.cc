@@ -2,6 +2,11 @@
 
 #include "G4LogicalVolume.hh"
 
+G4Allocator<G4TouchableHistory>*& aTouchableHistoryAllocator() {
+  static G4Allocator<G4TouchableHistory>* allocator = nullptr;
+  return allocator;
+}
+
 G4TouchableHistory::G4TouchableHistory() {
   CacheTopLevel();
 }
