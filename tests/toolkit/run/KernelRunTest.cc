@@ -360,6 +360,18 @@ TEST_F(KernelRun, MuonSpinsPrecessAtRestInADetectorWideField) {
   EXPECT_NEAR(alongX / events, 0., 4. * sigma);
 }
 
+using KernelRunDeathTest = KernelRun;
+
+TEST_F(KernelRunDeathTest, APrimaryStartingOutsideTheWorldIsFatal) {
+  // The world reaches 20 km: a primary at 30 km is located in no volume, which ends the run.
+  EXPECT_DEATH(
+      {
+        Apply("/gun/position 0 0 30 km");
+        BeamOn(1);
+      },
+      "outside of the world");
+}
+
 TEST_F(KernelRun, StatesMoveFromGeomClosedToEventProcAndBackToIdle) {
   BeamOn(2);
   ASSERT_EQ(Record().statesAtRunStart.size(), 1u);
