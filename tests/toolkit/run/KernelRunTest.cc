@@ -105,6 +105,20 @@ class KernelRun : public ::testing::Test {
     BeamOn(events);
   }
 
+  // One 1.5 GeV charged geantino from x = -50 cm along +x, across the middle slab, its track
+  // ended after 2 m (in a field it would circle on).
+  static void ShootAcrossTheStackForTwoMetres() {
+    G4LogicalVolume* world = G4LogicalVolumeStore::GetInstance()->GetVolume("World");
+    G4UserLimits limits(DBL_MAX, 2. * m);
+    world->SetUserLimits(&limits);
+    ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
+    ASSERT_EQ(Apply("/gun/energy 1.5 GeV"), 0);
+    ASSERT_EQ(Apply("/gun/position -50 0 0 cm"), 0);
+    ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
+    BeamOn(1);
+    world->SetUserLimits(nullptr);
+  }
+
   // The tracks of the last run with the given particle and creator.
   static std::vector<kerneltest::TrackRecord> Tracks(const std::string& particle,
                                                      const std::string& creator) {
@@ -228,15 +242,8 @@ TEST_F(KernelRun, ChargedTracksFollowTheirCircleInAFieldAndCrossBoundariesOnIt) 
   G4UniformMagField field(G4ThreeVector(0., 0., 1. * tesla));
   G4FieldManager manager(&field);
   world->SetFieldManager(&manager, true);
-  G4UserLimits limits(DBL_MAX, 2. * m);  // ends the circling after 2 m
-  world->SetUserLimits(&limits);
-  ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
-  ASSERT_EQ(Apply("/gun/energy 1.5 GeV"), 0);
-  ASSERT_EQ(Apply("/gun/position -50 0 0 cm"), 0);
-  ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
-  BeamOn(1);
+  ShootAcrossTheStackForTwoMetres();
   world->SetFieldManager(nullptr, true);
-  world->SetUserLimits(nullptr);
 
   // A positive particle moving along +x in B along +z turns towards -y: radius p / (c B).
   const double radius = 1.5 * GeV / (CLHEP::c_light * tesla);
@@ -288,19 +295,11 @@ TEST_F(KernelRun, ADetectorWideFieldBendsTracksAndAVolumeFieldOverridesIt) {
   // 1 T along z everywhere, but the stack (and so its slabs) has a field manager of its own
   // without a field: the track circles up to the stack, crosses it straight, and circles on.
   const DetectorWideField detectorField(G4ThreeVector(0., 0., 1. * tesla));
-  G4LogicalVolume* world = G4LogicalVolumeStore::GetInstance()->GetVolume("World");
   G4LogicalVolume* stack = G4LogicalVolumeStore::GetInstance()->GetVolume("Stack");
   G4FieldManager noField;
   stack->SetFieldManager(&noField, false);
-  G4UserLimits limits(DBL_MAX, 2. * m);  // ends the circling after 2 m
-  world->SetUserLimits(&limits);
-  ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
-  ASSERT_EQ(Apply("/gun/energy 1.5 GeV"), 0);
-  ASSERT_EQ(Apply("/gun/position -50 0 0 cm"), 0);
-  ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
-  BeamOn(1);
+  ShootAcrossTheStackForTwoMetres();
   stack->SetFieldManager(nullptr, true);
-  world->SetUserLimits(nullptr);
 
   // A positive particle turns clockwise about B: centre at p + R (v x z), radius p / (c B).
   const double radius = 1.5 * GeV / (CLHEP::c_light * tesla);
