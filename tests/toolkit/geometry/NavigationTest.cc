@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,7 +179,38 @@ TEST_F(Navigation, TouchableHandleUpdates) {
   EXPECT_EQ(handle->GetVolume()->GetName(), "B");
   EXPECT_EQ(handle->GetCopyNumber(), 1);
   G4TouchableHandle copy = handle;
-  EXPECT_EQ(copy.GetCount(), 2u);
+  EXPECT_EQ(copy.Count(), 2u);
+}
+
+TEST_F(Navigation, APointOutsideTheWorldLocatesToNoVolume) {
+  // A step to the world's face, moving out; then points beyond it located afresh. Each way the
+  // touchable holds no volume and no history, and the navigator starts again afterwards.
+  const G4ThreeVector start(0, 0, 400), v(0, 0, 1);
+  G4TouchableHandle handle;
+  navigator.LocateGlobalPointAndUpdateTouchableHandle(start, v, handle, false);
+  ASSERT_EQ(handle->GetVolume()->GetName(), "World");
+  G4double safety = 0;
+  const G4double step = navigator.ComputeStep(start, v, kInfinity, safety);
+  ASSERT_NEAR(step, 100, 1e-9);
+  navigator.SetGeometricallyLimitedStep();
+  navigator.LocateGlobalPointAndUpdateTouchableHandle(start + step * v, v, handle);
+  EXPECT_TRUE(navigator.ExitedMotherVolume());
+  EXPECT_EQ(handle->GetVolume(), nullptr);
+  EXPECT_EQ(handle->GetHistoryDepth(), 0);
+
+  G4TouchableHandle fresh;
+  navigator.LocateGlobalPointAndUpdateTouchableHandle({0, 0, 600}, v, fresh, false);
+  EXPECT_EQ(fresh->GetVolume(), nullptr);
+  EXPECT_EQ(std::unique_ptr<G4TouchableHistory>(navigator.CreateTouchableHistory())->GetVolume(),
+            nullptr);
+  G4TouchableHistory updated;
+  navigator.LocateGlobalPointAndUpdateTouchable({600, 0, 0}, v, &updated, false);
+  EXPECT_EQ(updated.GetVolume(), nullptr);
+  EXPECT_EQ(updated.GetHistoryDepth(), 0);
+
+  navigator.LocateGlobalPointAndUpdateTouchableHandle({20, 0, 0}, v, handle, false);
+  EXPECT_EQ(handle->GetVolume()->GetName(), "B");
+  EXPECT_EQ(handle->GetHistoryDepth(), 2);
 }
 
 TEST_F(Navigation, VoxelisedMotherAgreesWithLinearSearch) {

@@ -48,7 +48,8 @@ TEST(SampleDetector, HasNoOverlaps) {
   CLHEP::HepRandom::setTheSeed(31);
   CoutCapture capture;
   G4GeomTestVolume tester(BuildSampleDetector(), 0., 2000, false);
-  EXPECT_EQ(tester.TestRecursiveOverlap(), 0) << capture.Out();
+  tester.TestRecursiveOverlap();
+  EXPECT_EQ(capture.Out().find("GeomVol1002"), std::string::npos) << capture.Out();
 }
 
 TEST(SampleDetector, CentralTrackCrossesMiddleStripsOfEachSensor) {

@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "G4Box.hh"
+#include "G4FieldManager.hh"
 #include "G4LogicalVolume.hh"
 #include "G4LogicalVolumeStore.hh"
 #include "G4NistManager.hh"
 #include "G4PVPlacement.hh"
 #include "G4PVReplica.hh"
 #include "G4PhysicalVolumeStore.hh"
+#include "G4PropagatorInField.hh"
 #include "G4Region.hh"
 #include "G4RegionStore.hh"
 #include "G4SolidStore.hh"
 #include "G4SystemOfUnits.hh"
+#include "G4TransportationManager.hh"
 #include "G4Tubs.hh"
 #include "Randomize.hh"
 #include "support/CoutCapture.hh"
@@ -142,6 +145,48 @@ TEST(Region, RootVolumesPropagateAndRegionsAreReplaced) {
   EXPECT_EQ(store->GetRegion("TestRegion", false), renewed);
   delete region;
   EXPECT_FALSE(envelope->IsRootRegion());
+}
+
+TEST(FieldManagers, TheMostLocalOneIsInForce) {
+  // Hall > module (its own region) > counter: the counter's own manager beats its region's,
+  // the region's beats the detector's, and a volume with neither has the detector's.
+  auto* hall = BoxVolume("FieldHall", 100, 100, 100);
+  auto* module = BoxVolume("FieldModule", 10, 10, 10);
+  auto* counter = BoxVolume("FieldCounter", 1, 1, 1);
+  auto* hallPlacement = new G4PVPlacement(nullptr, {}, hall, "FieldHall", nullptr, false, 0);
+  auto* modulePlacement = new G4PVPlacement(nullptr, {}, module, "FieldModule", hall, false, 0);
+  auto* counterPlacement =
+      new G4PVPlacement(nullptr, {}, counter, "FieldCounter", module, false, 0);
+  G4FieldManager regional, own;
+  G4Region region("FieldRegion");
+  region.AddRootLogicalVolume(module);
+  region.SetFieldManager(&regional);
+  counter->SetFieldManager(&own, false);
+
+  G4TransportationManager* manager = G4TransportationManager::GetTransportationManager();
+  G4PropagatorInField* propagator = manager->GetPropagatorInField();
+  ASSERT_NE(propagator, nullptr);
+  ASSERT_NE(manager->GetFieldManager(), nullptr);
+  const struct {
+    G4VPhysicalVolume* volume;
+    G4FieldManager* expected;
+  } cases[] = {{nullptr, manager->GetFieldManager()},
+               {hallPlacement, manager->GetFieldManager()},
+               {modulePlacement, &regional},
+               {counterPlacement, &own}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(propagator->FindAndSetFieldManager(c.volume), c.expected);
+    EXPECT_EQ(propagator->GetCurrentFieldManager(), c.expected);
+  }
+
+  // A detector-wide manager set on the transportation manager reaches the propagator.
+  G4FieldManager* original = manager->GetFieldManager();
+  G4FieldManager replacement;
+  manager->SetFieldManager(&replacement);
+  EXPECT_EQ(propagator->FindAndSetFieldManager(hallPlacement), &replacement);
+  manager->SetFieldManager(original);
+  counter->SetFieldManager(nullptr, false);
+  region.RemoveRootLogicalVolume(module);
 }
 
 class Overlaps : public ::testing::Test {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "G4StateManager.hh"
@@ -63,4 +66,44 @@ TEST_F(G4StateManagerTest, StateStrings) {
       {G4State_EventProc, "EventProc"}, {G4State_Quit, "Quit"},
       {G4State_Abort, "Abort"}};
   for (const auto& [state, name] : cases) EXPECT_EQ(manager->GetStateString(state), name);
+}
+
+namespace {
+// A dependent that runs an action of its own when notified.
+class Reacting : public G4VStateDependent {
+ public:
+  explicit Reacting(std::function<void()> action) : action_(std::move(action)) {}
+  G4bool Notify(G4ApplicationState) override {
+    action_();
+    return true;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+}  // namespace
+
+TEST_F(G4StateManagerTest, DependentsMayComeAndGoWhileBeingNotified) {
+  // The first dependent destroys a later one and itself, and registers a newcomer: the one
+  // destroyed is not notified any more, the newcomer only from the next change on.
+  std::vector<std::string> log;
+  auto victim = std::make_unique<Listener>(log, "victim");
+  std::unique_ptr<Listener> newcomer;
+  std::unique_ptr<Reacting> juggler;
+  juggler = std::make_unique<Reacting>([&] {
+    log.push_back("juggler");
+    victim.reset();
+    newcomer = std::make_unique<Listener>(log, "newcomer");
+    manager->DeregisterDependent(juggler.get());
+  });
+  // The juggler registered last: move the victim behind it.
+  manager->DeregisterDependent(victim.get());
+  manager->RegisterDependent(victim.get());
+  Listener last(log, "last");
+
+  EXPECT_TRUE(manager->SetNewState(G4State_Idle));
+  EXPECT_EQ(log, (std::vector<std::string>{"juggler", "last"}));
+  log.clear();
+  EXPECT_TRUE(manager->SetNewState(G4State_GeomClosed));
+  EXPECT_EQ(log, (std::vector<std::string>{"last", "newcomer"}));
 }

@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "G4Box.hh"
 #include "G4Electron.hh"
 #include "G4Gamma.hh"
+#include "G4LogicalVolume.hh"
+#include "G4Material.hh"
+#include "G4MaterialCutsCouple.hh"
 #include "G4NistManager.hh"
+#include "G4PVPlacement.hh"
 #include "G4Positron.hh"
+#include "G4ProductionCuts.hh"
 #include "G4ProductionCutsTable.hh"
 #include "G4Proton.hh"
+#include "G4Region.hh"
 #include "G4SystemOfUnits.hh"
 
 namespace {
@@ -47,6 +54,34 @@ TEST(ProductionCuts, ProtonsGammasAndTheLowEdge) {
   EXPECT_EQ(G4ProductionCutsTable::GetProductionCutsTable()->ConvertRangeToEnergy(
                 G4Gamma::Definition(), nullptr, 1. * mm),
             -1.);
+}
+
+TEST(ProductionCuts, EachVolumeCarriesTheCoupleOfItsRegionAndMaterial) {
+  G4NistManager* nist = G4NistManager::Instance();
+  G4Material* air = nist->FindOrBuildMaterial("G4_AIR");
+  G4Material* zirconium = nist->FindOrBuildMaterial("G4_Zr");
+  auto* box = new G4Box("CutsBox", 1 * m, 1 * m, 1 * m);
+  auto* hall = new G4LogicalVolume(box, air, "CutsHall");
+  auto* foil =
+      new G4LogicalVolume(new G4Box("CutsFoil", 1 * cm, 1 * cm, 1 * mm), zirconium, "CutsFoil");
+  new G4PVPlacement(nullptr, {}, foil, "CutsFoil", hall, false, 0);
+  G4Region region("CutsRegion");
+  region.SetProductionCuts(new G4ProductionCuts);
+  region.AddRootLogicalVolume(hall);
+
+  G4ProductionCutsTable* table = G4ProductionCutsTable::GetProductionCutsTable();
+  table->UpdateCoupleTable(nullptr);
+  ASSERT_NE(hall->GetMaterialCutsCouple(), nullptr);
+  ASSERT_NE(foil->GetMaterialCutsCouple(), nullptr);
+  EXPECT_EQ(hall->GetMaterialCutsCouple()->GetMaterial(), air);
+  EXPECT_EQ(foil->GetMaterialCutsCouple()->GetMaterial(), zirconium);
+  EXPECT_EQ(foil->GetMaterialCutsCouple()->GetProductionCuts(), region.GetProductionCuts());
+
+  // Out of every region, the volumes keep no couple from the last table.
+  region.RemoveRootLogicalVolume(hall);
+  table->UpdateCoupleTable(nullptr);
+  EXPECT_EQ(hall->GetMaterialCutsCouple(), nullptr);
+  EXPECT_EQ(foil->GetMaterialCutsCouple(), nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "G4RunManager.hh"
 #include "G4StateManager.hh"
 #include "G4SystemOfUnits.hh"
+#include "G4TransportationManager.hh"
 #include "G4UIcommandStatus.hh"
 #include "G4UImanager.hh"
 #include "G4UniformMagField.hh"
@@ -43,6 +44,27 @@ G4int Apply(const std::string& command) {
 void BeamOn(int events) {
   ASSERT_EQ(Apply("/run/beamOn " + std::to_string(events)), 0);
 }
+
+// A uniform field over the whole detector, set on the transportation manager's field manager as
+// a user's ConstructSDandField sets it, and switched off again when this goes.
+class DetectorWideField {
+ public:
+  explicit DetectorWideField(const G4ThreeVector& b) : field_(b) {
+    Manager()->SetDetectorField(&field_);
+  }
+  ~DetectorWideField() {
+    CoutCapture quiet;  // switching a field off is reported
+    Manager()->SetDetectorField(nullptr);
+  }
+  DetectorWideField(const DetectorWideField&) = delete;
+  DetectorWideField& operator=(const DetectorWideField&) = delete;
+
+ private:
+  static G4FieldManager* Manager() {
+    return G4TransportationManager::GetTransportationManager()->GetFieldManager();
+  }
+  G4UniformMagField field_;
+};
 
 class KernelEnvironment : public ::testing::Environment {
  public:
@@ -81,6 +103,20 @@ class KernelRun : public ::testing::Test {
     ASSERT_EQ(Apply("/gun/energy 0"), 0);
     ASSERT_EQ(Apply("/gun/position 0 0 -1 km"), 0);
     BeamOn(events);
+  }
+
+  // One 1.5 GeV charged geantino from x = -50 cm along +x, across the middle slab, its track
+  // ended after 2 m (in a field it would circle on).
+  static void ShootAcrossTheStackForTwoMetres() {
+    G4LogicalVolume* world = G4LogicalVolumeStore::GetInstance()->GetVolume("World");
+    G4UserLimits limits(DBL_MAX, 2. * m);
+    world->SetUserLimits(&limits);
+    ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
+    ASSERT_EQ(Apply("/gun/energy 1.5 GeV"), 0);
+    ASSERT_EQ(Apply("/gun/position -50 0 0 cm"), 0);
+    ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
+    BeamOn(1);
+    world->SetUserLimits(nullptr);
   }
 
   // The tracks of the last run with the given particle and creator.
@@ -206,15 +242,8 @@ TEST_F(KernelRun, ChargedTracksFollowTheirCircleInAFieldAndCrossBoundariesOnIt) 
   G4UniformMagField field(G4ThreeVector(0., 0., 1. * tesla));
   G4FieldManager manager(&field);
   world->SetFieldManager(&manager, true);
-  G4UserLimits limits(DBL_MAX, 2. * m);  // ends the circling after 2 m
-  world->SetUserLimits(&limits);
-  ASSERT_EQ(Apply("/gun/particle chargedgeantino"), 0);
-  ASSERT_EQ(Apply("/gun/energy 1.5 GeV"), 0);
-  ASSERT_EQ(Apply("/gun/position -50 0 0 cm"), 0);
-  ASSERT_EQ(Apply("/gun/direction 1 0 0"), 0);
-  BeamOn(1);
+  ShootAcrossTheStackForTwoMetres();
   world->SetFieldManager(nullptr, true);
-  world->SetUserLimits(nullptr);
 
   // A positive particle moving along +x in B along +z turns towards -y: radius p / (c B).
   const double radius = 1.5 * GeV / (CLHEP::c_light * tesla);
@@ -260,6 +289,86 @@ TEST_F(KernelRun, ATrackCirclingForeverInAFieldIsKilledWithAWarning) {
   EXPECT_EQ(Record().events, 1);
   EXPECT_EQ(Record().steps.size(), 10u);
   EXPECT_NE(capture.Out().find("loops in the magnetic field of World"), std::string::npos);
+}
+
+TEST_F(KernelRun, ADetectorWideFieldBendsTracksAndAVolumeFieldOverridesIt) {
+  // 1 T along z everywhere, but the stack (and so its slabs) has a field manager of its own
+  // without a field: the track circles up to the stack, crosses it straight, and circles on.
+  const DetectorWideField detectorField(G4ThreeVector(0., 0., 1. * tesla));
+  G4LogicalVolume* stack = G4LogicalVolumeStore::GetInstance()->GetVolume("Stack");
+  G4FieldManager noField;
+  stack->SetFieldManager(&noField, false);
+  ShootAcrossTheStackForTwoMetres();
+  stack->SetFieldManager(nullptr, true);
+
+  // A positive particle turns clockwise about B: centre at p + R (v x z), radius p / (c B).
+  const double radius = 1.5 * GeV / (CLHEP::c_light * tesla);
+  const G4ThreeVector z(0., 0., 1.);
+  const auto slab = std::find_if(Record().steps.begin(), Record().steps.end(),
+                                 [](const auto& step) { return step.preVolume == "Slab"; });
+  ASSERT_NE(slab, Record().steps.end());
+  ASSERT_EQ(std::count_if(Record().steps.begin(), Record().steps.end(),
+                          [](const auto& step) { return step.preVolume == "Slab"; }),
+            1);
+  const G4ThreeVector before(-500. * mm, -radius, 0.);
+  for (auto step = Record().steps.begin(); step != slab; ++step) {
+    EXPECT_NEAR((step->postPosition - before).mag(), radius, 1e-3 * mm);
+  }
+  const G4ThreeVector chord = slab->postPosition - slab->prePosition;
+  EXPECT_NEAR(slab->prePosition.x(), -50. * mm, 1e-6 * mm);
+  EXPECT_NEAR(slab->postPosition.x(), 50. * mm, 1e-6 * mm);
+  EXPECT_NEAR(slab->length, chord.mag(), 1e-9 * mm);
+  const G4ThreeVector tangent = (slab->prePosition - before).cross(z).unit();
+  EXPECT_NEAR((chord.unit() - tangent).mag(), 0., 1e-6);
+  const G4ThreeVector after = slab->postPosition + radius * chord.unit().cross(z);
+  ASSERT_NE(slab + 1, Record().steps.end());
+  for (auto step = slab + 1; step != Record().steps.end(); ++step) {
+    EXPECT_NEAR((step->postPosition - after).mag(), radius, 1e-3 * mm);
+  }
+}
+
+TEST_F(KernelRun, MuonSpinsPrecessAtRestInADetectorWideField) {
+  // mu+ polarised along x wait in 10 mT along z: the spin turns clockwise about B at
+  // gamma_mu = 2 pi 135.5388 MHz/T (CODATA 2018), about three turns in a lifetime, and the
+  // positron's asymmetry follows it: <cos> = 1/9 against the spin at the decay time.
+  const double fieldStrength = 0.01 * tesla;
+  const double omega = CLHEP::twopi * 135.5388 * megahertz * (fieldStrength / tesla);
+  const DetectorWideField detectorField(G4ThreeVector(0., 0., fieldStrength));
+  G4LogicalVolume* world = G4LogicalVolumeStore::GetInstance()->GetVolume("World");
+  G4UserLimits limits(DBL_MAX, 1. * mm);  // the positrons would circle in the field until killed
+  world->SetUserLimits(&limits);
+  ASSERT_EQ(Apply("/gun/polarization 1 0 0"), 0);
+  const int events = 10000;
+  ShootAtRest("mu+", events);
+  world->SetUserLimits(nullptr);
+
+  const auto muons = Tracks("mu+", "");
+  const auto positrons = Tracks("e+", "DecayWithSpin");
+  ASSERT_EQ(muons.size(), static_cast<std::size_t>(events));
+  ASSERT_EQ(positrons.size(), muons.size());
+  double alongSpin = 0., alongX = 0.;
+  for (int i = 0; i < events; ++i) {
+    const double turned = omega * (muons[i].endTime - muons[i].startTime);
+    const G4ThreeVector spin(std::cos(turned), -std::sin(turned), 0.);
+    alongSpin += positrons[i].startDirection.dot(spin);
+    alongX += positrons[i].startDirection.x();
+  }
+  const double sigma = std::sqrt(1. / 3. / events);
+  EXPECT_NEAR(alongSpin / events, 1. / 9., 4. * sigma);
+  // Averaged over the turns the asymmetry along the first spin is nearly gone.
+  EXPECT_NEAR(alongX / events, 0., 4. * sigma);
+}
+
+using KernelRunDeathTest = KernelRun;
+
+TEST_F(KernelRunDeathTest, APrimaryStartingOutsideTheWorldIsFatal) {
+  // The world reaches 20 km: a primary at 30 km is located in no volume, which ends the run.
+  EXPECT_DEATH(
+      {
+        Apply("/gun/position 0 0 30 km");
+        BeamOn(1);
+      },
+      "outside of the world");
 }
 
 TEST_F(KernelRun, StatesMoveFromGeomClosedToEventProcAndBackToIdle) {

@@ -5,12 +5,9 @@
 #ifndef G4GeomTestVolume_hh
 #define G4GeomTestVolume_hh
 
-#include <set>
-
 #include "globals.hh"
 
 class G4VPhysicalVolume;
-class G4LogicalVolume;
 
 class G4GeomTestVolume {
  public:
@@ -30,13 +27,10 @@ class G4GeomTestVolume {
   // Checks the target's daughters (one level).
   void TestOverlapInTree() const;
   // Checks the tree below the target, starting sLevel levels down, to depth levels (-1: all).
-  // Returns the number of placements found overlapping.
-  G4int TestRecursiveOverlap(G4int sLevel = 0, G4int depth = -1);
+  // Each overlap found is reported as a warning.
+  void TestRecursiveOverlap(G4int sLevel = 0, G4int depth = -1);
 
  private:
-  G4int TestDaughters(G4LogicalVolume* mother, G4int sLevel, G4int depth,
-                      std::set<G4LogicalVolume*>& tested);
-
   G4VPhysicalVolume* fTarget;
   G4double fTolerance;
   G4int fResolution;

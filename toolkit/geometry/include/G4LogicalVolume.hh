@@ -1,8 +1,9 @@
 // A volume's shape and contents without its position: solid, material, daughters (the
 // physical volumes placed inside), and what physics and drawing attach to it: sensitive
-// detector, field manager, user limits, region, visualisation attributes. GetMass() adds the
-// daughters' masses to the mother's own, as Geant4 does. Registered in G4LogicalVolumeStore.
-// The navigator's acceleration structure, built when the geometry closes, hangs here too.
+// detector, field manager, user limits, region, material-cuts couple, visualisation attributes.
+// GetMass() adds the daughters' masses to the mother's own, as Geant4 does. Registered in
+// G4LogicalVolumeStore. The navigator's acceleration structure, built when the geometry closes,
+// hangs here too.
 
 #ifndef G4LogicalVolume_hh
 #define G4LogicalVolume_hh
@@ -16,6 +17,7 @@
 
 class G4VSolid;
 class G4Material;
+class G4MaterialCutsCouple;
 class G4VPhysicalVolume;
 class G4FieldManager;
 class G4VSensitiveDetector;
@@ -72,6 +74,9 @@ class G4LogicalVolume {
   void SetSensitiveDetector(G4VSensitiveDetector* pSDetector) { fSensitiveDetector = pSDetector; }
   G4UserLimits* GetUserLimits() const { return fUserLimits; }
   void SetUserLimits(G4UserLimits* pULimits) { fUserLimits = pULimits; }
+  // Set by the production-cuts table from the volume's region and material; null before.
+  const G4MaterialCutsCouple* GetMaterialCutsCouple() const { return fCutsCouple; }
+  void SetMaterialCutsCouple(G4MaterialCutsCouple* cuts) { fCutsCouple = cuts; }
 
   G4double GetSmartless() const { return fSmartless; }
   void SetSmartless(G4double s) { fSmartless = s; }
@@ -104,6 +109,7 @@ class G4LogicalVolume {
   G4FieldManager* fFieldManager;
   G4VSensitiveDetector* fSensitiveDetector;
   G4UserLimits* fUserLimits;
+  G4MaterialCutsCouple* fCutsCouple = nullptr;
   G4bool fOptimise;
   G4double fSmartless = 2.;
   G4bool fRootRegion = false;

@@ -1,20 +1,25 @@
 // The path from the world down to the current volume: at each depth the physical volume,
 // its kind, its copy or replica number, and the transformation from global coordinates into
-// that volume's frame. Depth 0 is the world.
+// that volume's frame. Depth 0 is the world. The levels live in a stack taken from
+// detail::NavigationLevelPool and given back on destruction, so copies (one per touchable)
+// reuse storage.
 
 #ifndef G4NavigationHistory_hh
 #define G4NavigationHistory_hh
 
 #include <iosfwd>
-#include <vector>
 
 #include "G4AffineTransform.hh"
 #include "G4VPhysicalVolume.hh"
+#include "detail/NavigationLevel.hh"
 #include "geomdefs.hh"
 
 class G4NavigationHistory {
  public:
   G4NavigationHistory();
+  G4NavigationHistory(const G4NavigationHistory& h);
+  G4NavigationHistory& operator=(const G4NavigationHistory& h);
+  ~G4NavigationHistory();
 
   // Empties the history, leaving the world level (if any) in place.
   void Reset();
@@ -23,18 +28,18 @@ class G4NavigationHistory {
   // Starts the history at the world volume.
   void SetFirstEntry(G4VPhysicalVolume* pVol);
 
-  const G4AffineTransform& GetTopTransform() const { return fLevels[fStackDepth].transform; }
-  const G4AffineTransform* GetPtrTopTransform() const { return &fLevels[fStackDepth].transform; }
-  G4int GetTopReplicaNo() const { return fLevels[fStackDepth].replicaNo; }
-  EVolume GetTopVolumeType() const { return fLevels[fStackDepth].type; }
-  G4VPhysicalVolume* GetTopVolume() const { return fLevels[fStackDepth].volume; }
+  const G4AffineTransform& GetTopTransform() const { return Top().transform; }
+  const G4AffineTransform* GetPtrTopTransform() const { return &Top().transform; }
+  G4int GetTopReplicaNo() const { return Top().replicaNo; }
+  EVolume GetTopVolumeType() const { return Top().type; }
+  G4VPhysicalVolume* GetTopVolume() const { return Top().volume; }
 
   std::size_t GetDepth() const { return fStackDepth; }
-  std::size_t GetMaxDepth() const { return fLevels.size(); }
-  const G4AffineTransform& GetTransform(G4int n) const { return fLevels[n].transform; }
-  G4int GetReplicaNo(G4int n) const { return fLevels[n].replicaNo; }
-  EVolume GetVolumeType(G4int n) const { return fLevels[n].type; }
-  G4VPhysicalVolume* GetVolume(G4int n) const { return fLevels[n].volume; }
+  std::size_t GetMaxDepth() const { return fLevels->size(); }
+  const G4AffineTransform& GetTransform(G4int n) const { return (*fLevels)[n].transform; }
+  G4int GetReplicaNo(G4int n) const { return (*fLevels)[n].replicaNo; }
+  EVolume GetVolumeType(G4int n) const { return (*fLevels)[n].type; }
+  G4VPhysicalVolume* GetVolume(G4int n) const { return (*fLevels)[n].volume; }
 
   // Goes one level down into pNewMother, placed (for a replica: already set to the copy) in
   // the current top volume.
@@ -45,14 +50,9 @@ class G4NavigationHistory {
   friend std::ostream& operator<<(std::ostream& os, const G4NavigationHistory& h);
 
  private:
-  struct Level {
-    G4AffineTransform transform;
-    G4VPhysicalVolume* volume = nullptr;
-    EVolume type = kNormal;
-    G4int replicaNo = -1;
-  };
+  const detail::NavigationLevel& Top() const { return (*fLevels)[fStackDepth]; }
 
-  std::vector<Level> fLevels;
+  detail::NavigationLevels* fLevels;
   std::size_t fStackDepth = 0;
 };
 

@@ -44,6 +44,8 @@ class G4Navigator {
                                                      const G4TouchableHistory& h);
   // The point moved without crossing a boundary: no search needed.
   virtual void LocateGlobalPointWithinVolume(const G4ThreeVector& position);
+  // Locates with the direction deciding on surfaces; the handle gets a new touchable when the
+  // volume changed, one without volume (depth 0) when the point has left the world.
   void LocateGlobalPointAndUpdateTouchableHandle(const G4ThreeVector& position,
                                                  const G4ThreeVector& direction,
                                                  G4TouchableHandle& oldTouchableToUpdate,
@@ -132,6 +134,7 @@ class G4Navigator {
   Candidate fBlocked;
   G4bool fEnteredDaughter = false;
   G4bool fExitedMother = false;
+  G4bool fLocatedOutsideWorld = false;
   G4ThreeVector fLastLocatedPointLocal;
 
   G4ThreeVector fStepExitNormal;  // global, out of the volume being left

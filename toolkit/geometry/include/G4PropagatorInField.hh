@@ -1,7 +1,8 @@
 // G4PropagatorInField: finds the field in force for the tracking. It keeps the detector's
 // global field manager and, for each volume the track is in, picks the volume's own manager
-// (set on its logical volume) or the global one. The transportation and the decay with spin
-// ask it for the current manager.
+// (set on its logical volume), else its region's, else the global one. The transportation
+// manager owns the one the tracking uses; the transportation and the decay with spin ask it
+// for the current manager.
 #ifndef G4PropagatorInField_hh
 #define G4PropagatorInField_hh
 
@@ -20,7 +21,7 @@ class G4PropagatorInField {
   G4PropagatorInField(const G4PropagatorInField&) = delete;
   G4PropagatorInField& operator=(const G4PropagatorInField&) = delete;
 
-  // The volume's own manager, or the detector's; becomes the current manager.
+  // The volume's own manager, its region's, or the detector's; becomes the current manager.
   G4FieldManager* FindAndSetFieldManager(G4VPhysicalVolume* pCurrentPhysVol);
   G4FieldManager* GetCurrentFieldManager() { return fCurrentFieldMgr; }
   void SetCurrentFieldManager(G4FieldManager* newFieldManager) {

@@ -1,9 +1,14 @@
 // A touchable holding a copy of the navigation history at the point where it was made; depth
-// 0 is the deepest volume. The navigator creates one for each step point that needs it.
+// 0 is the deepest volume. The navigator creates one at every boundary a track crosses, so
+// touchables come from a G4Allocator pool, as in Geant4. One made outside the world holds no
+// volume.
 
 #ifndef G4TouchableHistory_hh
 #define G4TouchableHistory_hh
 
+#include <cstddef>
+
+#include "G4Allocator.hh"
 #include "G4NavigationHistory.hh"
 #include "G4VTouchable.hh"
 
@@ -24,6 +29,9 @@ class G4TouchableHistory : public G4VTouchable {
                       const G4NavigationHistory* history = nullptr) override;
   const G4NavigationHistory* GetHistory() const override { return &fhistory; }
 
+  inline void* operator new(std::size_t);
+  inline void operator delete(void* aTH);
+
  private:
   G4int CalculateHistoryIndex(G4int stackDepth) const;
   void CacheTopLevel();
@@ -34,5 +42,18 @@ class G4TouchableHistory : public G4VTouchable {
   mutable G4ThreeVector fDepthTranslation;
   mutable G4RotationMatrix fDepthRotation;
 };
+
+G4Allocator<G4TouchableHistory>*& aTouchableHistoryAllocator();
+
+inline void* G4TouchableHistory::operator new(std::size_t) {
+  if (aTouchableHistoryAllocator() == nullptr) {
+    aTouchableHistoryAllocator() = new G4Allocator<G4TouchableHistory>;
+  }
+  return aTouchableHistoryAllocator()->MallocSingle();
+}
+
+inline void G4TouchableHistory::operator delete(void* aTH) {
+  aTouchableHistoryAllocator()->FreeSingle(static_cast<G4TouchableHistory*>(aTH));
+}
 
 #endif

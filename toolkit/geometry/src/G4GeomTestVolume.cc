@@ -2,6 +2,7 @@
 
 #include "G4LogicalVolume.hh"
 #include "G4VPhysicalVolume.hh"
+#include "detail/OverlapCheck.hh"
 
 G4GeomTestVolume::G4GeomTestVolume(G4VPhysicalVolume* theTarget, G4double theTolerance,
                                    G4int numberOfPoints, G4bool theVerbosity)
@@ -17,22 +18,7 @@ void G4GeomTestVolume::TestOverlapInTree() const {
   }
 }
 
-G4int G4GeomTestVolume::TestRecursiveOverlap(G4int sLevel, G4int depth) {
-  std::set<G4LogicalVolume*> tested;
-  return TestDaughters(fTarget->GetLogicalVolume(), sLevel, depth, tested);
-}
-
-G4int G4GeomTestVolume::TestDaughters(G4LogicalVolume* mother, G4int sLevel, G4int depth,
-                                      std::set<G4LogicalVolume*>& tested) {
-  if (depth == 0 || !tested.insert(mother).second) return 0;
-  G4int overlapping = 0;
-  for (std::size_t i = 0; i < mother->GetNoDaughters(); ++i) {
-    G4VPhysicalVolume* daughter = mother->GetDaughter(i);
-    if (sLevel <= 0 && daughter->CheckOverlaps(fResolution, fTolerance, fVerbosity, fMaxErr)) {
-      ++overlapping;
-    }
-    overlapping += TestDaughters(daughter->GetLogicalVolume(), sLevel - 1,
-                                 depth < 0 ? depth : depth - 1, tested);
-  }
-  return overlapping;
+void G4GeomTestVolume::TestRecursiveOverlap(G4int sLevel, G4int depth) {
+  detail::CheckTreeOverlaps(*fTarget->GetLogicalVolume(), sLevel, depth, fResolution, fTolerance,
+                            fVerbosity, fMaxErr);
 }

@@ -1,6 +1,5 @@
 #include "G4GeometryMessenger.hh"
 
-#include "G4GeomTestVolume.hh"
 #include "G4Navigator.hh"
 #include "G4TransportationManager.hh"
 #include "G4UIcmdWithABool.hh"
@@ -8,6 +7,8 @@
 #include "G4UIcmdWithAnInteger.hh"
 #include "G4UIcmdWithoutParameter.hh"
 #include "G4UIdirectory.hh"
+#include "G4VPhysicalVolume.hh"
+#include "detail/OverlapCheck.hh"
 
 G4GeometryMessenger::G4GeometryMessenger(G4TransportationManager* tman) : tmanager(tman) {
   geodir = std::make_unique<G4UIdirectory>("/geometry/");
@@ -146,9 +147,9 @@ void G4GeometryMessenger::RecursiveOverlapTest() {
     return;
   }
   G4cout << "Running geometry overlaps check..." << G4endl;
-  G4GeomTestVolume tester(world, tol, resolution, verbosity);
-  tester.SetErrorsThreshold(maxErr);
-  const G4int overlapping = tester.TestRecursiveOverlap(recStartLevel, recDepth);
+  // The tree check itself, rather than G4GeomTestVolume's, for the count in the summary.
+  const G4int overlapping = detail::CheckTreeOverlaps(*world->GetLogicalVolume(), recStartLevel,
+                                                      recDepth, resolution, tol, verbosity, maxErr);
   G4cout << "Geometry overlaps check completed: " << overlapping
          << " overlapping placement(s) found." << G4endl;
 }

@@ -2,14 +2,37 @@
 
 #include <ostream>
 
-G4NavigationHistory::G4NavigationHistory() : fLevels(1) {}
+#include "detail/NavigationLevelPool.hh"
+
+G4NavigationHistory::G4NavigationHistory()
+    : fLevels(detail::NavigationLevelPool::Instance().Take()) {
+  fLevels->assign(1, detail::NavigationLevel());
+}
+
+G4NavigationHistory::G4NavigationHistory(const G4NavigationHistory& h)
+    : fLevels(detail::NavigationLevelPool::Instance().Take()) {
+  *this = h;
+}
+
+G4NavigationHistory& G4NavigationHistory::operator=(const G4NavigationHistory& h) {
+  if (this == &h) return *this;
+  // The levels above the depth are free for reuse: only the path itself is copied.
+  fLevels->assign(h.fLevels->begin(),
+                  h.fLevels->begin() + static_cast<std::ptrdiff_t>(h.fStackDepth) + 1);
+  fStackDepth = h.fStackDepth;
+  return *this;
+}
+
+G4NavigationHistory::~G4NavigationHistory() {
+  detail::NavigationLevelPool::Instance().Give(fLevels);
+}
 
 void G4NavigationHistory::Reset() {
   fStackDepth = 0;
 }
 
 void G4NavigationHistory::Clear() {
-  fLevels.assign(1, Level());
+  fLevels->assign(1, detail::NavigationLevel());
   fStackDepth = 0;
 }
 
@@ -21,16 +44,16 @@ void G4NavigationHistory::SetFirstEntry(G4VPhysicalVolume* pVol) {
     transform = G4AffineTransform(pVol->GetRotation(), pVol->GetTranslation()).Inverse();
     copyNo = pVol->GetCopyNo();
   }
-  fLevels[0] = Level{transform, pVol, kNormal, copyNo};
+  (*fLevels)[0] = detail::NavigationLevel{transform, pVol, kNormal, copyNo};
   fStackDepth = 0;
 }
 
 void G4NavigationHistory::NewLevel(G4VPhysicalVolume* pNewMother, EVolume vType, G4int nReplica) {
   ++fStackDepth;
-  if (fStackDepth >= fLevels.size()) fLevels.resize(2 * fLevels.size());
+  if (fStackDepth >= fLevels->size()) fLevels->resize(fStackDepth + 1);
   const G4AffineTransform toParent(pNewMother->GetRotation(), pNewMother->GetTranslation());
-  Level& level = fLevels[fStackDepth];
-  level.transform = fLevels[fStackDepth - 1].transform * toParent.Inverse();
+  detail::NavigationLevel& level = (*fLevels)[fStackDepth];
+  level.transform = (*fLevels)[fStackDepth - 1].transform * toParent.Inverse();
   level.volume = pNewMother;
   level.type = vType;
   level.replicaNo = (vType == kNormal) ? pNewMother->GetCopyNo() : nReplica;

@@ -52,6 +52,7 @@ void G4Navigator::ResetStackAndState() {
   fCandidate = fBlocked = Candidate();
   fStepExitNormalValid = fCrossedNormalValid = false;
   fNumberZeroSteps = 0;
+  fLocatedOutsideWorld = false;
 }
 
 G4bool G4Navigator::InsideTop(const G4ThreeVector& point, const G4ThreeVector* direction,
@@ -150,6 +151,7 @@ G4VPhysicalVolume* G4Navigator::LocateGlobalPointAndSetup(const G4ThreeVector& p
   fEnteredDaughter = fExitedMother = false;
   fCrossedNormalValid = false;
   fBlocked = Candidate();
+  fLocatedOutsideWorld = false;
 
   if (!pRelativeSearch) {
     ResetStackAndState();
@@ -161,6 +163,7 @@ G4VPhysicalVolume* G4Navigator::LocateGlobalPointAndSetup(const G4ThreeVector& p
       if (fHistory.GetDepth() == 0) {
         fExiting = false;
         fExitedMother = true;
+        fLocatedOutsideWorld = true;
         return nullptr;
       }
       ExitTop();
@@ -175,6 +178,7 @@ G4VPhysicalVolume* G4Navigator::LocateGlobalPointAndSetup(const G4ThreeVector& p
   while (!InsideTop(point, direction, considerDirection)) {
     if (fHistory.GetDepth() == 0) {
       fExitedMother = true;
+      fLocatedOutsideWorld = true;
       return nullptr;
     }
     ExitTop();
@@ -198,6 +202,7 @@ void G4Navigator::LocateGlobalPointWithinVolume(const G4ThreeVector& position) {
   fWasLimitedByGeometry = fEntering = fExiting = false;
   fEnteredDaughter = fExitedMother = false;
   fBlocked = Candidate();
+  fLocatedOutsideWorld = false;
 }
 
 void G4Navigator::LocateGlobalPointAndUpdateTouchableHandle(const G4ThreeVector& position,
@@ -205,7 +210,10 @@ void G4Navigator::LocateGlobalPointAndUpdateTouchableHandle(const G4ThreeVector&
                                                             G4TouchableHandle& oldTouchable,
                                                             const G4bool RelativeSearch) {
   LocateGlobalPointAndSetup(position, &direction, RelativeSearch, false);
-  oldTouchable = CreateTouchableHistory();
+  // The old touchable still describes a point that stayed in its volume.
+  if (!oldTouchable || !RelativeSearch || fEnteredDaughter || fExitedMother) {
+    oldTouchable = CreateTouchableHistory();
+  }
 }
 
 void G4Navigator::LocateGlobalPointAndUpdateTouchable(const G4ThreeVector& position,
@@ -399,6 +407,8 @@ G4double G4Navigator::ComputeSafety(const G4ThreeVector& globalpoint, const G4do
 }
 
 G4TouchableHistory* G4Navigator::CreateTouchableHistory() const {
+  // Outside the world the touchable holds no volume; the navigator keeps the world to restart.
+  if (fLocatedOutsideWorld) return new G4TouchableHistory();
   return new G4TouchableHistory(fHistory);
 }
 

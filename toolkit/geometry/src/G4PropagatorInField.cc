@@ -1,6 +1,7 @@
 #include "G4PropagatorInField.hh"
 
 #include "G4LogicalVolume.hh"
+#include "G4Region.hh"
 #include "G4VPhysicalVolume.hh"
 
 G4PropagatorInField::G4PropagatorInField(G4Navigator* theNavigator,
@@ -10,11 +11,16 @@ G4PropagatorInField::G4PropagatorInField(G4Navigator* theNavigator,
       fCurrentFieldMgr(detectorFieldMgr) {}
 
 G4FieldManager* G4PropagatorInField::FindAndSetFieldManager(G4VPhysicalVolume* pCurrentPhysVol) {
-  G4FieldManager* manager = nullptr;
+  // The most local manager wins: the volume's own, then its region's, then the detector's.
+  fCurrentFieldMgr = fDetectorFieldMgr;
   if (pCurrentPhysVol != nullptr) {
-    manager = pCurrentPhysVol->GetLogicalVolume()->GetFieldManager();
+    const G4LogicalVolume* logical = pCurrentPhysVol->GetLogicalVolume();
+    const G4Region* region = logical->GetRegion();
+    if (region != nullptr && region->GetFieldManager() != nullptr) {
+      fCurrentFieldMgr = region->GetFieldManager();
+    }
+    if (logical->GetFieldManager() != nullptr) fCurrentFieldMgr = logical->GetFieldManager();
   }
-  fCurrentFieldMgr = manager != nullptr ? manager : fDetectorFieldMgr;
   return fCurrentFieldMgr;
 }
 

@@ -2,6 +2,11 @@
 
 #include "G4LogicalVolume.hh"
 
+G4Allocator<G4TouchableHistory>*& aTouchableHistoryAllocator() {
+  static G4Allocator<G4TouchableHistory>* allocator = nullptr;
+  return allocator;
+}
+
 G4TouchableHistory::G4TouchableHistory() {
   CacheTopLevel();
 }
@@ -68,7 +73,9 @@ G4int G4TouchableHistory::MoveUpHistory(G4int num_levels) {
 
 void G4TouchableHistory::UpdateYourself(G4VPhysicalVolume* pPhysVol,
                                         const G4NavigationHistory* history) {
-  if (history != nullptr) {
+  if (pPhysVol == nullptr) {
+    fhistory.Clear();  // the track has left the world: no volume at any depth
+  } else if (history != nullptr) {
     fhistory = *history;
   } else {
     fhistory.Clear();

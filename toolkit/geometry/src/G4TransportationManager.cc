@@ -1,7 +1,11 @@
 #include "G4TransportationManager.hh"
 
+#include <algorithm>
+
+#include "G4FieldManager.hh"
 #include "G4GeometryMessenger.hh"
 #include "G4Navigator.hh"
+#include "G4PropagatorInField.hh"
 #include "G4VPhysicalVolume.hh"
 
 namespace {
@@ -18,10 +22,14 @@ G4TransportationManager* G4TransportationManager::GetInstanceIfExist() {
   return gInstance;
 }
 
-G4TransportationManager::G4TransportationManager() {
+G4TransportationManager::G4TransportationManager()
+    : fOwnedFieldManager(std::make_unique<G4FieldManager>()),
+      fFieldManager(fOwnedFieldManager.get()) {
   fNavigators.push_back(std::make_unique<G4Navigator>());
   fNavigatorForTracking = fNavigators.back().get();
   fNavigatorForTracking->Activate(true);
+  fOwnedPropagator = std::make_unique<G4PropagatorInField>(fNavigatorForTracking, fFieldManager);
+  fPropagatorInField = fOwnedPropagator.get();
   fGeomMessenger = std::make_unique<G4GeometryMessenger>(this);
 }
 
@@ -36,6 +44,7 @@ void G4TransportationManager::SetNavigatorForTracking(G4Navigator* newNavigator)
   if (owned == fNavigators.end()) fNavigators.emplace_back(newNavigator);
   fNavigatorForTracking = newNavigator;
   fNavigatorForTracking->Activate(true);
+  if (fPropagatorInField != nullptr) fPropagatorInField->SetNavigatorForPropagating(newNavigator);
   if (!fWorlds.empty()) fNavigatorForTracking->SetWorldVolume(fWorlds.front());
 }
 
@@ -46,6 +55,11 @@ void G4TransportationManager::SetWorldForTracking(G4VPhysicalVolume* theWorld) {
     fWorlds.front() = theWorld;
   }
   fNavigatorForTracking->SetWorldVolume(theWorld);
+}
+
+void G4TransportationManager::SetFieldManager(G4FieldManager* newFieldManager) {
+  fFieldManager = newFieldManager;
+  if (fPropagatorInField != nullptr) fPropagatorInField->SetDetectorFieldManager(newFieldManager);
 }
 
 G4VPhysicalVolume* G4TransportationManager::IsWorldExisting(const G4String& worldName) {

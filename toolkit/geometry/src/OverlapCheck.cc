@@ -1,5 +1,6 @@
 #include "detail/OverlapCheck.hh"
 
+#include <set>
 #include <vector>
 
 #include "G4AffineTransform.hh"
@@ -128,6 +129,33 @@ bool CheckPlacementOverlaps(const G4VPhysicalVolume& placement, G4int res, G4dou
   }
   if (verbose && !overlapping) G4cout << "OK! " << G4endl;
   return overlapping;
+}
+
+namespace {
+
+G4int CheckDaughters(const G4LogicalVolume& mother, G4int sLevel, G4int depth, G4int res,
+                     G4double tolerance, G4bool verbose, G4int maxErrors,
+                     std::set<const G4LogicalVolume*>& tested) {
+  if (depth == 0 || !tested.insert(&mother).second) return 0;
+  G4int overlapping = 0;
+  for (std::size_t i = 0; i < mother.GetNoDaughters(); ++i) {
+    G4VPhysicalVolume* daughter = mother.GetDaughter(i);
+    if (sLevel <= 0 && daughter->CheckOverlaps(res, tolerance, verbose, maxErrors)) {
+      ++overlapping;
+    }
+    overlapping +=
+        CheckDaughters(*daughter->GetLogicalVolume(), sLevel - 1, depth < 0 ? depth : depth - 1,
+                       res, tolerance, verbose, maxErrors, tested);
+  }
+  return overlapping;
+}
+
+}  // namespace
+
+G4int CheckTreeOverlaps(const G4LogicalVolume& mother, G4int sLevel, G4int depth, G4int res,
+                        G4double tolerance, G4bool verbose, G4int maxErrors) {
+  std::set<const G4LogicalVolume*> tested;
+  return CheckDaughters(mother, sLevel, depth, res, tolerance, verbose, maxErrors, tested);
 }
 
 }  // namespace detail

@@ -48,7 +48,8 @@ class G4StateManager {
 
   G4ApplicationState theCurrentState = G4State_PreInit;
   G4ApplicationState thePreviousState = G4State_PreInit;
-  std::vector<G4VStateDependent*> theDependentsList;
+  std::vector<G4VStateDependent*> theDependentsList;  // null: removed during a notification
+  G4int notifyingDepth = 0;                           // state changes being notified
   G4VStateDependent* theBottomDependent = nullptr;
   const char* msgptr = nullptr;
   G4VExceptionHandler* exceptionHandler = nullptr;

@@ -25,14 +25,20 @@ G4bool G4StateManager::SetNewState(const G4ApplicationState& requestedState, con
     if (theCurrentState == G4State_EventProc) return false;
   }
   msgptr = msg;
-  // Dependents may register or deregister others while being notified: walk a copy.
-  const std::vector<G4VStateDependent*> dependents(theDependentsList);
+  // Dependents may register or deregister others (or change the state again) while being
+  // notified. The walk goes by index over those registered when it starts; a dependent removed
+  // meanwhile only leaves an empty slot, closed when the outermost walk is over.
+  const std::size_t registered = theDependentsList.size();
+  ++notifyingDepth;
   G4bool accepted = true;
-  for (auto* dependent : dependents) {
-    if (!dependent->Notify(requestedState)) {
-      accepted = false;
-      break;
-    }
+  for (std::size_t i = 0; i < registered && accepted; ++i) {
+    G4VStateDependent* dependent = theDependentsList[i];
+    if (dependent != nullptr) accepted = dependent->Notify(requestedState);
+  }
+  if (--notifyingDepth == 0) {
+    theDependentsList.erase(
+        std::remove(theDependentsList.begin(), theDependentsList.end(), nullptr),
+        theDependentsList.end());
   }
   if (accepted && theBottomDependent != nullptr) {
     accepted = theBottomDependent->Notify(requestedState);
@@ -74,7 +80,11 @@ G4VStateDependent* G4StateManager::RemoveDependent(const G4VStateDependent* aDep
   const auto it = std::find(theDependentsList.begin(), theDependentsList.end(), aDependent);
   if (it == theDependentsList.end()) return nullptr;
   G4VStateDependent* removed = *it;
-  theDependentsList.erase(it);
+  if (notifyingDepth > 0) {
+    *it = nullptr;
+  } else {
+    theDependentsList.erase(it);
+  }
   return removed;
 }
 

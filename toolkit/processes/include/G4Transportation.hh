@@ -7,7 +7,6 @@
 #define G4Transportation_hh
 
 #include <iosfwd>
-#include <memory>
 
 #include "G4ParticleChangeForTransport.hh"
 #include "G4ThreeVector.hh"
@@ -59,8 +58,8 @@ class G4Transportation : public G4VProcess {
   static constexpr G4int kLooperTrials = 10;
 
   G4Navigator* fLinearNavigator;
-  // Finds the field manager of the current volume; the user may set another.
-  std::unique_ptr<G4PropagatorInField> fOwnedPropagator;
+  // The transportation manager's, which falls back on the detector-wide field manager when the
+  // current volume has none; the user may set another.
   G4PropagatorInField* fFieldPropagator;
   G4ParticleChangeForTransport fParticleChange;
 

@@ -10,9 +10,11 @@
 #include "G4LogicalVolume.hh"
 #include "G4ParticleDefinition.hh"
 #include "G4PhysicalConstants.hh"
+#include "G4PropagatorInField.hh"
 #include "G4RandomDirection.hh"
 #include "G4Step.hh"
 #include "G4Track.hh"
+#include "G4TransportationManager.hh"
 #include "G4VDecayChannel.hh"
 #include "G4VPhysicalVolume.hh"
 
@@ -29,6 +31,13 @@ G4VParticleChange* G4DecayWithSpin::DecayIt(const G4Track& aTrack, const G4Step&
   const G4VPhysicalVolume* volume = aTrack.GetVolume();
   const G4FieldManager* fieldManager =
       volume != nullptr ? volume->GetLogicalVolume()->GetFieldManager() : nullptr;
+  if (fieldManager == nullptr) {
+    // The manager the transportation picked on the track's last step: the detector's field,
+    // or its region's.
+    fieldManager = G4TransportationManager::GetTransportationManager()
+                       ->GetPropagatorInField()
+                       ->GetCurrentFieldManager();
+  }
   if (atRest && particle->GetPolarization().mag2() > 0. && fieldManager != nullptr &&
       fieldManager->DoesFieldExist() && fRemainderLifeTime > 0.) {
     const G4ThreeVector& position = aTrack.GetPosition();

@@ -1,6 +1,7 @@
 #include "G4ProductionCutsTable.hh"
 
 #include "G4LogicalVolume.hh"
+#include "G4LogicalVolumeStore.hh"
 #include "G4Material.hh"
 #include "G4MaterialCutsCouple.hh"
 #include "G4ProductionCuts.hh"
@@ -13,7 +14,6 @@
 #include "G4UnitsTable.hh"
 #include "G4VPhysicalVolume.hh"
 #include "G4ios.hh"
-#include "detail/VolumeCouples.hh"
 
 G4ProductionCutsTable* G4ProductionCutsTable::GetProductionCutsTable() {
   static G4ProductionCutsTable table;
@@ -50,7 +50,7 @@ void G4ProductionCutsTable::ScanAndSetCouple(G4LogicalVolume* lv, G4Region* regi
   if (lv->GetRegion() != region) return;
   G4MaterialCutsCouple* couple = FindOrCreateCouple(lv->GetMaterial(), cuts);
   couple->SetUseFlag();
-  detail::VolumeCouples::Instance().Set(lv, couple);
+  lv->SetMaterialCutsCouple(couple);
   for (std::size_t i = 0; i < lv->GetNoDaughters(); ++i) {
     ScanAndSetCouple(lv->GetDaughter(i)->GetLogicalVolume(), region, cuts);
   }
@@ -58,7 +58,10 @@ void G4ProductionCutsTable::ScanAndSetCouple(G4LogicalVolume* lv, G4Region* regi
 
 void G4ProductionCutsTable::UpdateCoupleTable(G4VPhysicalVolume*) {
   for (const auto& couple : fCouples) couple->SetUseFlag(false);
-  detail::VolumeCouples::Instance().Clear();
+  // A volume outside every region keeps no couple from an earlier geometry.
+  for (G4LogicalVolume* lv : *G4LogicalVolumeStore::GetInstance()) {
+    lv->SetMaterialCutsCouple(nullptr);
+  }
   for (G4Region* region : *G4RegionStore::GetInstance()) {
     G4ProductionCuts* cuts = region->GetProductionCuts();
     if (cuts == nullptr) cuts = defaultProductionCuts.get();

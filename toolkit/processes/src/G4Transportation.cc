@@ -18,14 +18,13 @@
 #include "G4TransportationProcessType.hh"
 #include "G4VPhysicalVolume.hh"
 #include "detail/MagneticFlight.hh"
-#include "detail/VolumeCouples.hh"
 
 G4Transportation::G4Transportation(G4int verbosity, const G4String& aName)
     : G4VProcess(aName, fTransportation),
       fLinearNavigator(
           G4TransportationManager::GetTransportationManager()->GetNavigatorForTracking()),
-      fOwnedPropagator(new G4PropagatorInField(fLinearNavigator, nullptr)),
-      fFieldPropagator(fOwnedPropagator.get()) {
+      fFieldPropagator(
+          G4TransportationManager::GetTransportationManager()->GetPropagatorInField()) {
   SetProcessSubType(TRANSPORTATION);
   SetVerboseLevel(verbosity);
   enableAtRestDoIt = false;
@@ -144,16 +143,11 @@ G4VParticleChange* G4Transportation::PostStepDoIt(const G4Track& track, const G4
   G4bool isLastStep = false;
   if (fGeometryLimitedStep) {
     fLinearNavigator->SetGeometricallyLimitedStep();
-    // Located by hand rather than with LocateGlobalPointAndUpdateTouchableHandle, so that a
-    // track leaving the world gets a touchable without volume whatever the navigator keeps.
-    // The direction decides on a surface that several volumes share, as that call does.
-    const G4ThreeVector& direction = track.GetMomentumDirection();
-    G4VPhysicalVolume* located =
-        fLinearNavigator->LocateGlobalPointAndSetup(track.GetPosition(), &direction, true, false);
-    fCurrentTouchableHandle = fLinearNavigator->CreateTouchableHistory();
-    if (located == nullptr) {
-      fCurrentTouchableHandle->UpdateYourself(nullptr);
-      fParticleChange.ProposeTrackStatus(fStopAndKill);
+    // The motion decides on a surface that several volumes share (a face between replicas).
+    fLinearNavigator->LocateGlobalPointAndUpdateTouchableHandle(
+        track.GetPosition(), track.GetMomentumDirection(), fCurrentTouchableHandle, true);
+    if (fCurrentTouchableHandle->GetVolume() == nullptr) {
+      fParticleChange.ProposeTrackStatus(fStopAndKill);  // it has left the world
     }
     isLastStep =
         fLinearNavigator->ExitedMotherVolume() || fLinearNavigator->EnteredDaughterVolume();
@@ -174,7 +168,7 @@ G4VParticleChange* G4Transportation::PostStepDoIt(const G4Track& track, const G4
   fParticleChange.SetSensitiveDetectorInTouchable(
       logical != nullptr ? logical->GetSensitiveDetector() : nullptr);
   fParticleChange.SetMaterialCutsCoupleInTouchable(
-      logical != nullptr ? detail::VolumeCouples::Instance().Find(logical) : nullptr);
+      logical != nullptr ? logical->GetMaterialCutsCouple() : nullptr);
   return &fParticleChange;
 }
 

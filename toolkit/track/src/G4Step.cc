@@ -4,7 +4,6 @@
 #include "G4Track.hh"
 #include "G4VPhysicalVolume.hh"
 #include "G4VTouchable.hh"
-#include "detail/VolumeCouples.hh"
 
 G4Step::G4Step()
     : fpPreStepPoint(new G4StepPoint),
@@ -91,7 +90,7 @@ void G4Step::InitializeStep(G4Track* aValue) {
   pre.SetTouchableHandle(fpTrack->GetTouchableHandle());
   const G4LogicalVolume* volume = fpTrack->GetTouchable()->GetVolume()->GetLogicalVolume();
   pre.SetMaterial(volume->GetMaterial());
-  pre.SetMaterialCutsCouple(detail::VolumeCouples::Instance().Find(volume));
+  pre.SetMaterialCutsCouple(volume->GetMaterialCutsCouple());
   pre.SetSensitiveDetector(volume->GetSensitiveDetector());
   pre.SetPolarization(particle->GetPolarization());
   pre.SetSafety(0.);

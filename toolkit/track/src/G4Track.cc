@@ -7,7 +7,6 @@
 #include "G4VPhysicalVolume.hh"
 #include "G4VTouchable.hh"
 #include "G4VUserTrackInformation.hh"
-#include "detail/VolumeCouples.hh"
 
 G4Allocator<G4Track>*& aTrackAllocator() {
   static G4Allocator<G4Track>* allocator = nullptr;
@@ -29,7 +28,7 @@ G4Material* MaterialOf(const G4TouchableHandle& touchable) {
 
 const G4MaterialCutsCouple* CoupleOf(const G4TouchableHandle& touchable) {
   const G4LogicalVolume* volume = LogicalVolumeOf(touchable);
-  return volume != nullptr ? detail::VolumeCouples::Instance().Find(volume) : nullptr;
+  return volume != nullptr ? volume->GetMaterialCutsCouple() : nullptr;
 }
 
 }  // namespace
