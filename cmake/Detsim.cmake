@@ -15,7 +15,7 @@ else()
   target_compile_definitions(detsim_app PUBLIC ${Geant4_DEFINITIONS})
   target_link_libraries(detsim_app PUBLIC ${Geant4_LIBRARIES})
 endif()
-target_link_libraries(detsim_app PUBLIC CLHEP::CLHEP ROOT::Core ROOT::RIO ROOT::Tree ROOT::Hist)
+target_link_libraries(detsim_app PUBLIC CLHEP::CLHEP ROOT::Core ROOT::RIO ROOT::Tree ROOT::Hist ROOT::MathCore)
 
 add_executable(detsim ${PROJECT_SOURCE_DIR}/detsim.cc)
 target_link_libraries(detsim PRIVATE detsim_app)
