@@ -1,0 +1,20 @@
+// EmQuadrature: adaptive Gauss-Kronrod integration (GSL's QAG, 21-point rule) of a function of
+// one variable, for the cross-section and energy-loss integrals that electromagnetic models
+// evaluate while their tables are built. Not for the stepping loop: it allocates a workspace.
+#ifndef detail_EmQuadrature_hh
+#define detail_EmQuadrature_hh
+
+#include <functional>
+
+#include "globals.hh"
+
+namespace detail {
+
+// The integral of f from a to b (0 when b <= a), to the relative tolerance relTol or, where the
+// integral is tiny, to an absolute tolerance of relTol times the first estimate.
+G4double Integrate(const std::function<G4double(G4double)>& f, G4double a, G4double b,
+                   G4double relTol = 1e-6);
+
+}  // namespace detail
+
+#endif
