@@ -10,9 +10,9 @@
 #include "G4NistManager.hh"
 #include "G4PhysicalConstants.hh"
 #include "G4SystemOfUnits.hh"
+#include "SpectrumChi2.hh"
 #include "detail/BremsstrahlungSampler.hh"
 #include "detail/ElectronBremsCrossSection.hh"
-#include "detail/EmQuadrature.hh"
 
 namespace {
 
@@ -106,32 +106,16 @@ class BremsSamplingTest : public ::testing::Test {
 };
 
 TEST_F(BremsSamplingTest, PhotonSpectrumFollowsTheCrossSection) {
-  // Between table nodes (30 MeV is not a node): 10^5 photons in 10 bins of ln k, chi2 test.
+  // Between table nodes (30 MeV is not a node): 10^5 photons in 10 bins of ln k.
   const G4double T = 30. * MeV;
-  constexpr int kBins = 10;
-  constexpr int kSamples = 100000;
-  const G4double logCut = std::log(kCut);
-  const G4double logSpan = std::log(T / kCut);
-  int counts[kBins] = {};
-  for (int i = 0; i < kSamples; ++i) {
-    const auto state = sampler(T, G4ThreeVector(0, 0, 1), engine);
-    ASSERT_GE(state.photonEnergy, kCut);
-    ASSERT_LE(state.photonEnergy, T);
-    EXPECT_DOUBLE_EQ(state.primaryKineticEnergy + state.photonEnergy, T);
-    const int bin =
-        std::min(kBins - 1, int((std::log(state.photonEnergy) - logCut) / logSpan * kBins));
-    ++counts[bin];
-  }
-  const G4double sigma = brems.CrossSectionPerVolume(T, kCut);
-  G4double chi2 = 0.;
-  for (int b = 0; b < kBins; ++b) {
-    const G4double part =
-        detail::Integrate([&](G4double logK) { return brems.SpectrumPerVolume(T, std::exp(logK)); },
-                          logCut + logSpan * b / kBins, logCut + logSpan * (b + 1) / kBins);
-    const G4double expected = kSamples * part / sigma;
-    chi2 += sqr(counts[b] - expected) / expected;
-  }
-  EXPECT_LT(chi2, 30.) << "10 bins";  // p < 1e-3 for 9 degrees of freedom is chi2 > 27.9
+  const G4double chi2 = SpectrumChi2(
+      [&] {
+        const auto state = sampler(T, G4ThreeVector(0, 0, 1), engine);
+        EXPECT_DOUBLE_EQ(state.primaryKineticEnergy + state.photonEnergy, T);
+        return state.photonEnergy;
+      },
+      [&](G4double k) { return brems.SpectrumPerVolume(T, k); }, kCut, T, 10, 100000);
+  EXPECT_LT(chi2, 30.);  // p < 1e-3 for 9 degrees of freedom is chi2 > 27.9
 }
 
 TEST_F(BremsSamplingTest, PhotonAnglesHaveTheModifiedTsaiMean) {

@@ -143,48 +143,31 @@ G4double ElectronBremsCrossSection::SpectrumPerVolume(G4double kineticEnergy, G4
   return sum * k * k / (k * k + kp2);
 }
 
-namespace {
-
-template <class Spectrum>
-G4double IntegrateAboveCut(const Spectrum& spectrum, G4double kineticEnergy, G4double cut) {
-  if (!(cut < kineticEnergy)) return 0.;
-  return Integrate([&](G4double logK) { return spectrum(std::exp(logK)); }, std::log(cut),
-                   std::log(kineticEnergy));
-}
-
-template <class Spectrum>
-G4double IntegrateBelowCut(const Spectrum& spectrum, G4double kineticEnergy, G4double cut) {
-  return Integrate(spectrum, 0., std::min(cut, kineticEnergy));
-}
-
-}  // namespace
-
 G4double ElectronBremsCrossSection::CrossSectionPerVolume(G4double kineticEnergy,
                                                           G4double cut) const {
-  return IntegrateAboveCut([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); },
-                           kineticEnergy, cut);
+  return IntegrateOverLog([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); }, cut,
+                          kineticEnergy);
 }
 
 G4double ElectronBremsCrossSection::EnergyLossPerVolume(G4double kineticEnergy,
                                                         G4double cut) const {
-  return IntegrateBelowCut([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); },
-                           kineticEnergy, cut);
+  return Integrate([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); }, 0.,
+                   std::min(cut, kineticEnergy));
 }
 
 G4double ElectronBremsCrossSection::CrossSectionPerAtom(G4int Z, G4double kineticEnergy,
                                                         G4double cut) {
   const BremsElement element = MakeBremsElement(Z);
-  return IntegrateAboveCut(
-      [&](G4double k) { return BremsSpectrumPerAtom(element, kineticEnergy, k); }, kineticEnergy,
-      cut);
+  return IntegrateOverLog(
+      [&](G4double k) { return BremsSpectrumPerAtom(element, kineticEnergy, k); }, cut,
+      kineticEnergy);
 }
 
 G4double ElectronBremsCrossSection::EnergyLossPerAtom(G4int Z, G4double kineticEnergy,
                                                       G4double cut) {
   const BremsElement element = MakeBremsElement(Z);
-  return IntegrateBelowCut(
-      [&](G4double k) { return BremsSpectrumPerAtom(element, kineticEnergy, k); }, kineticEnergy,
-      cut);
+  return Integrate([&](G4double k) { return BremsSpectrumPerAtom(element, kineticEnergy, k); }, 0.,
+                   std::min(cut, kineticEnergy));
 }
 
 }  // namespace detail

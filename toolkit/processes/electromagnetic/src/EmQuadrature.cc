@@ -41,4 +41,20 @@ G4double Integrate(const std::function<G4double(G4double)>& f, G4double a, G4dou
   return result;
 }
 
+G4double IntegrateOverLog(const std::function<G4double(G4double)>& f, G4double low, G4double high,
+                          G4double relTol) {
+  if (!(low > 0. && high > low)) return 0.;
+  return Integrate([&f](G4double logX) { return f(std::exp(logX)); }, std::log(low), std::log(high),
+                   relTol);
+}
+
+G4double IntegrateGaussLegendre16(const std::function<G4double(G4double)>& f, G4double a,
+                                  G4double b) {
+  static const std::unique_ptr<gsl_integration_glfixed_table,
+                               decltype(&gsl_integration_glfixed_table_free)>
+      rule(gsl_integration_glfixed_table_alloc(16), &gsl_integration_glfixed_table_free);
+  gsl_function function{&Trampoline, const_cast<std::function<G4double(G4double)>*>(&f)};
+  return gsl_integration_glfixed(&function, a, b, rule.get());
+}
+
 }  // namespace detail

@@ -5,19 +5,18 @@
 
 namespace detail {
 
-G4double SpectrumSampler::SampleX(std::size_t node, G4double random) const {
-  const std::size_t n = fTable.xNodes;
-  const G4double* cumulative = &fTable.cumulative[node * n];
-  const G4double* density = &fTable.density[node * n];
+G4double SampleFromGrid(const G4double* density, const G4double* cumulative, std::size_t n,
+                        G4double random) {
+  const G4double target = random * cumulative[n - 1];
   const std::size_t bin =
-      std::min<std::size_t>(std::upper_bound(cumulative, cumulative + n, random) - cumulative,
+      std::min<std::size_t>(std::upper_bound(cumulative, cumulative + n, target) - cumulative,
                             n - 1) -
       1;
   const G4double dx = 1. / (n - 1);
   // Density a + b s across the bin (s from 0 to dx): a s + b s^2 / 2 = area left to cover.
   const G4double a = density[bin];
   const G4double b = (density[bin + 1] - a) / dx;
-  const G4double area = random - cumulative[bin];
+  const G4double area = target - cumulative[bin];
   const G4double root = std::sqrt(std::max(a * a + 2. * b * area, 0.));
   const G4double s = (a + root > 0.) ? 2. * area / (a + root) : 0.;
   return std::clamp(bin * dx + s, 0., 1.);
@@ -40,7 +39,10 @@ G4double SpectrumSampler::operator()(G4double energy, CLHEP::HepRandomEngine& en
   const G4double epsLow = fTable.limits.epsLow(energy);
   const G4double epsHigh = fTable.limits.epsHigh(energy);
   if (!(epsLow > 0. && epsHigh > epsLow)) return 0.;
-  return epsLow * std::pow(epsHigh / epsLow, SampleX(node, engine.flat()));
+  const std::size_t offset = node * fTable.xNodes;
+  const G4double x = SampleFromGrid(&fTable.density[offset], &fTable.cumulative[offset],
+                                    fTable.xNodes, engine.flat());
+  return epsLow * std::pow(epsHigh / epsLow, x);
 }
 
 }  // namespace detail

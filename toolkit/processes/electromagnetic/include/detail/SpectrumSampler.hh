@@ -11,6 +11,11 @@
 
 namespace detail {
 
+// x in [0, 1] from a density given at n equally spaced nodes (linear in between) and its
+// trapezoidal cumulative (not necessarily normalised), for a uniform random number.
+G4double SampleFromGrid(const G4double* density, const G4double* cumulative, std::size_t n,
+                        G4double random);
+
 class SpectrumSampler {
  public:
   explicit SpectrumSampler(const SpectrumTable& table) : fTable(table) {}
@@ -20,8 +25,6 @@ class SpectrumSampler {
   G4double operator()(G4double energy, CLHEP::HepRandomEngine& engine) const;
 
  private:
-  G4double SampleX(std::size_t node, G4double random) const;
-
   const SpectrumTable& fTable;
 };
 
