@@ -3,8 +3,8 @@
 // angle from the modified Tsai distribution f(u) ~ u exp(-a u) + 27 u exp(-3 a u), a = 0.625,
 // theta = u m c^2 / E (Tsai, Rev. Mod. Phys. 46 (1974) 815, eq. 3.80, in the approximation of
 // the EGS4 report, W.R. Nelson et al., SLAC-265 (1985), sec. 2.7), a uniform azimuth, and the
-// lepton's new direction from momentum balance (the nucleus takes no momentum; it takes the
-// little energy mismatch). Allocates nothing.
+// lepton's new direction along p - k (the recoil of the nucleus is neglected). Allocates
+// nothing.
 #ifndef detail_BremsstrahlungSampler_hh
 #define detail_BremsstrahlungSampler_hh
 

@@ -11,8 +11,8 @@
 
 namespace detail {
 
-// The integral of f from a to b (0 when b <= a), to the relative tolerance relTol or, where the
-// integral is tiny, to an absolute tolerance of relTol times the first estimate.
+// The integral of f from a to b (0 when b <= a), to the relative tolerance relTol, or to an
+// absolute tolerance of relTol / 1000 times a coarse first estimate where that is looser.
 G4double Integrate(const std::function<G4double(G4double)>& f, G4double a, G4double b,
                    G4double relTol = 1e-6);
 
