@@ -2,7 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 #include "G4Event.hh"
 #include "G4Exception.hh"
@@ -28,9 +29,15 @@ G4String DefaultBeamFile(const char* name) {
   if (const char* directory = std::getenv(PrimaryGeneratorAction::kBeamDirectoryVariable)) {
     return G4String(directory) + "/" + name;
   }
-  const G4String sourceTree = G4String(DETSIM_BEAM_SOURCE_DIR) + "/" + name;
-  const G4String installTree = G4String(DETSIM_BEAM_INSTALL_DIR) + "/" + name;
-  return std::ifstream(sourceTree).good() ? sourceTree : installTree;
+  const std::filesystem::path sourceTree = std::filesystem::path(DETSIM_BEAM_SOURCE_DIR) / name;
+  if (std::filesystem::exists(sourceTree)) {
+    return sourceTree.string();
+  }
+  // An installed program finds the files relative to itself: <prefix>/bin/detsim and
+  // <prefix>/share/detsim/beam, wherever the prefix has been moved.
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (program.parent_path().parent_path() / DETSIM_BEAM_INSTALL_DIR / name).string();
 }
 
 // Opens a beam file for the constructor: a file that cannot be opened or read is fatal.
