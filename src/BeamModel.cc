@@ -61,7 +61,8 @@ G4bool BeamModel::Prepare(G4String& problem) {
   fHistograms[kX]->Smooth(kSmoothingPasses);
   fHistograms[kY]->Smooth(kSmoothingPasses);
   for (const Variable angle : {kXPrime, kYPrime}) {
-    // "Q0": no printout and no drawing; the fitted function stays with the histogram.
+    // "Q0S": no printout and no drawing (the default options open a canvas); the fit result
+    // is returned.
     const TFitResultPtr fit = fHistograms[angle]->Fit("gaus", "Q0S");
     if (fit.Get() == nullptr || !fit->IsValid() || !(fit->Parameter(2) > 0.)) {
       std::ostringstream why;

@@ -324,24 +324,25 @@ TEST_F(GeneratorTest, ParticleGunModeFiresWhatTheGunCommandsSet) {
 // Both beam files must be readable when the generator is built; the default directory can be
 // changed through the environment.
 TEST(GeneratorStartTest, UnreadableBeamFileAtStartIsFatal) {
-  EXPECT_DEATH(
-      {
-        setenv(PrimaryGeneratorAction::kBeamDirectoryVariable, "no-such-directory", 1);
-        G4RunManager runManager;
-        runManager.SetUserInitialization(new PhysicsList);
-        PrimaryGeneratorAction generator;
-      },
-      "no-such-directory/rays.dat.*issued by : Error opening input file");
   std::filesystem::create_directories("GeneratorStartTest");
   std::ofstream("GeneratorStartTest/rays.dat") << "1 2 3\n";
-  EXPECT_DEATH(
-      {
-        setenv(PrimaryGeneratorAction::kBeamDirectoryVariable, "GeneratorStartTest", 1);
-        G4RunManager runManager;
-        runManager.SetUserInitialization(new PhysicsList);
-        PrimaryGeneratorAction generator;
-      },
-      "Beam001.*the file ends inside record 1, after 3 of 5 numbers");
+  const struct {
+    const char* directory;
+    const char* message;
+  } cases[] = {
+      {"no-such-directory", "no-such-directory/rays.dat.*issued by : Error opening input file"},
+      {"GeneratorStartTest", "Beam001.*the file ends inside record 1, after 3 of 5 numbers"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_DEATH(
+        {
+          setenv(PrimaryGeneratorAction::kBeamDirectoryVariable, c.directory, 1);
+          G4RunManager runManager;
+          runManager.SetUserInitialization(new PhysicsList);
+          PrimaryGeneratorAction generator;
+        },
+        c.message);
+  }
 }
 
 }  // namespace
