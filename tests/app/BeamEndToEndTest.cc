@@ -1,6 +1,6 @@
 // The beam through the full detector: 1000 pi+ of the example rays file start where their rays
-// say and fly into the target. How many come to rest in the target is printed; with the
-// ionisation of charged particles in the physics list most of them do.
+// say and fly into the target. How many come to rest in the target is printed: none while the
+// physics list has no ionisation; with it, most should (the beam momentum is chosen for that).
 
 #include <gtest/gtest.h>
 
@@ -111,8 +111,8 @@ TEST(BeamEndToEndTest, PionRaysStartOnTheirRaysAndReachTheTarget) {
             << " came to rest in it" << std::endl;
   RecordProperty("EnteredTarget", entered);
   RecordProperty("StoppedInTarget", stopped);
-  // Every ray crosses the target plane inside the target; with decay as the only physics a pi+
-  // (beta gamma 0.53, decay length 4.1 m) misses it by decaying within the 0.6 m before it:
+  // Nearly every ray crosses the target plane inside the target; with decay as the only physics
+  // a pi+ (beta gamma 0.53, decay length 4.1 m) misses it by decaying within the 0.6 m before it:
   // 13%, so 87 +- 1% enter (844 with the example rays).
   EXPECT_GT(entered, 0.8 * kEvents);
 }
