@@ -17,5 +17,18 @@ else()
 endif()
 target_link_libraries(detsim_app PUBLIC CLHEP::CLHEP ROOT::Core ROOT::RIO ROOT::Tree ROOT::Hist ROOT::MathCore)
 
+# The beam generator finds its example beam files in the source tree, or installed beside the
+# program (share/detsim/beam under the prefix of bin/detsim).
+include(GNUInstallDirs)
+set(DETSIM_BEAM_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/detsim/beam)
+target_compile_definitions(detsim_app PRIVATE
+  DETSIM_BEAM_SOURCE_DIR="${PROJECT_SOURCE_DIR}/data/beam"
+  DETSIM_BEAM_INSTALL_DIR="${DETSIM_BEAM_INSTALL_DIR}")
+
 add_executable(detsim ${PROJECT_SOURCE_DIR}/detsim.cc)
 target_link_libraries(detsim PRIVATE detsim_app)
+# An installed detsim finds ROOT where it was built against (the Python environment's ROOT).
+set_target_properties(detsim PROPERTIES INSTALL_RPATH "${ROOT_LIBRARY_DIR}")
+install(TARGETS detsim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/beam/rays.dat ${PROJECT_SOURCE_DIR}/data/beam/beamdata.dat
+        DESTINATION ${DETSIM_BEAM_INSTALL_DIR})

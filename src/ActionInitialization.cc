@@ -1,9 +1,9 @@
 #include "ActionInitialization.hh"
 
-#include "GunPrimaryGenerator.hh"
+#include "PrimaryGeneratorAction.hh"
 #include "StackingAction.hh"
 
 void ActionInitialization::Build() const {
-  SetUserAction(new GunPrimaryGenerator);
+  SetUserAction(new PrimaryGeneratorAction);
   SetUserAction(new StackingAction);
 }

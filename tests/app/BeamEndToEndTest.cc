@@ -1,0 +1,120 @@
+// The beam through the full detector: 1000 pi+ of the example rays file start where their rays
+// say and fly into the target. How many come to rest in the target is printed: none while the
+// physics list has no ionisation; with it, most should (the beam momentum is chosen for that).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+#include "DetectorConstruction.hh"
+#include "G4RunManager.hh"
+#include "G4Step.hh"
+#include "G4SystemOfUnits.hh"
+#include "G4Track.hh"
+#include "G4UImanager.hh"
+#include "G4UserSteppingAction.hh"
+#include "G4UserTrackingAction.hh"
+#include "G4VPhysicalVolume.hh"
+#include "PhysicsList.hh"
+#include "PrimaryGeneratorAction.hh"
+#include "StackingAction.hh"
+#include "support/CoutCapture.hh"
+
+namespace {
+
+const char* const kTarget = "/tarvo/Target";
+
+struct PrimaryFlight {
+  G4ThreeVector start;
+  G4ThreeVector momentum;
+  bool enteredTarget = false;
+  bool stoppedInTarget = false;
+};
+
+// Records where the primary of each event starts.
+class StartRecorder : public G4UserTrackingAction {
+ public:
+  explicit StartRecorder(std::vector<PrimaryFlight>& flights) : fFlights(flights) {}
+  void PreUserTrackingAction(const G4Track* track) override {
+    if (track->GetParentID() == 0) {
+      fFlights.push_back({track->GetPosition(), track->GetMomentum()});
+    }
+  }
+
+ private:
+  std::vector<PrimaryFlight>& fFlights;
+};
+
+// Records whether the primary enters the target, and whether it comes to rest there.
+class TargetWatcher : public G4UserSteppingAction {
+ public:
+  explicit TargetWatcher(std::vector<PrimaryFlight>& flights) : fFlights(flights) {}
+  void UserSteppingAction(const G4Step* step) override {
+    const G4VPhysicalVolume* volume = step->GetPostStepPoint()->GetPhysicalVolume();
+    if (step->GetTrack()->GetParentID() != 0 || volume == nullptr || volume->GetName() != kTarget) {
+      return;
+    }
+    fFlights.back().enteredTarget = true;
+    if (step->GetPostStepPoint()->GetKineticEnergy() == 0.) {
+      fFlights.back().stoppedInTarget = true;
+    }
+  }
+
+ private:
+  std::vector<PrimaryFlight>& fFlights;
+};
+
+TEST(BeamEndToEndTest, PionRaysStartOnTheirRaysAndReachTheTarget) {
+  const int kEvents = 1000;
+  std::vector<PrimaryFlight> flights;
+  G4String raysFile;
+  {
+    CoutCapture quiet;
+    auto* runManager = new G4RunManager;
+    runManager->SetUserInitialization(new DetectorConstruction);
+    runManager->SetUserInitialization(new PhysicsList);
+    auto* generator = new PrimaryGeneratorAction;
+    raysFile = generator->GetRaysFile();
+    runManager->SetUserAction(generator);
+    runManager->SetUserAction(new StackingAction);
+    runManager->SetUserAction(new StartRecorder(flights));
+    runManager->SetUserAction(new TargetWatcher(flights));
+    runManager->Initialize();
+    ASSERT_EQ(G4UImanager::GetUIpointer()->ApplyCommand("/beam/particle pi+"), 0);
+    runManager->BeamOn(kEvents);
+  }
+  ASSERT_EQ(flights.size(), static_cast<std::size_t>(kEvents));
+
+  // Each event starts on the next ray of the file, carried back from z = 0 to z = -600 mm.
+  std::ifstream rays(raysFile);
+  for (const PrimaryFlight& flight : flights) {
+    G4double x, thetaX, y, thetaY, p;
+    ASSERT_TRUE(rays >> x >> thetaX >> y >> thetaY >> p);
+    const G4double sx = std::sin(thetaX * 1e-3), sy = std::sin(thetaY * 1e-3);
+    const G4double sz = std::sqrt(1. - sx * sx - sy * sy);
+    EXPECT_NEAR(
+        (flight.start - G4ThreeVector(10. * x - 600. * sx / sz, 10. * y - 600. * sy / sz, -600.))
+            .mag(),
+        0., 1e-9);
+    EXPECT_NEAR(flight.momentum.mag(), p * 1.0278972 * GeV, 1e-9 * MeV);
+    EXPECT_NEAR(flight.momentum.unit().x(), sx, 1e-12);
+  }
+
+  int entered = 0, stopped = 0;
+  for (const PrimaryFlight& flight : flights) {
+    entered += flight.enteredTarget ? 1 : 0;
+    stopped += flight.stoppedInTarget ? 1 : 0;
+  }
+  std::cout << entered << " of " << kEvents << " pi+ entered the target, " << stopped
+            << " came to rest in it" << std::endl;
+  RecordProperty("EnteredTarget", entered);
+  RecordProperty("StoppedInTarget", stopped);
+  // Nearly every ray crosses the target plane inside the target; with decay as the only physics
+  // a pi+ (beta gamma 0.53, decay length 4.1 m) misses it by decaying within the 0.6 m before it:
+  // 13%, so 87 +- 1% enter (844 with the example rays).
+  EXPECT_GT(entered, 0.8 * kEvents);
+}
+
+}  // namespace
