@@ -1,7 +1,7 @@
 // The experiment's small processes and its physics constructor on their own: StepMax proposes
 // its maximum step to charged particles only; MaxTimeCuts ends a neutron's step where its
 // global time reaches the maximum and kills it there; ExtraPhysics gives charged particles the
-// step limiter and the neutron the time cut.
+// step limiter and the neutron the time cut; the physics commands set PhysicsOptions.
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,12 @@
 #include "G4SystemOfUnits.hh"
 #include "G4Track.hh"
 #include "G4TransportationProcessType.hh"
+#include "G4UIcommandStatus.hh"
+#include "G4UImanager.hh"
 #include "G4VParticleChange.hh"
 #include "MaxTimeCuts.hh"
+#include "PhysicsListMessenger.hh"
+#include "PhysicsOptions.hh"
 #include "StepMax.hh"
 #include "particles/AllParticles.hh"
 #include "support/CoutCapture.hh"
@@ -158,6 +162,46 @@ TEST_F(PhysicsProcessesTest, ExtraPhysicsNeedsAProcessManagerForEveryParticle) {
         extra.ConstructProcess();
       },
       "ExtraPhysics::ConstructProcess\\(\\)(.|\n)*Particle e\\+without a Process Manager");
+}
+
+TEST_F(PhysicsProcessesTest, PhysicsCommandsSetTheOptions) {
+  PhysicsOptions options;
+  PhysicsListMessenger messenger(&options);
+  EXPECT_EQ(options.GetStepMax(), DBL_MAX);
+  EXPECT_EQ(options.GetHeavyNeutrinoBR(), 0.0);
+  EXPECT_EQ(options.GetRadiativePionBR(), PhysicsOptions::kDefaultRadiativePionBR);
+  EXPECT_FALSE(options.GetRadiativeMuonCapture());
+  EXPECT_EQ(options.GetNeutronMaxTime(), 10 * microsecond);
+
+  G4UImanager* ui = G4UImanager::GetUIpointer();
+  CoutCapture quiet;
+  for (const char* command :
+       {"/tarvo/physics/stepMax 1.5 mm", "/tarvo/physics/heavyNeutrinoBR 0.001",
+        "/tarvo/physics/radiativePionBR 2e-5", "/tarvo/physics/radiativeMuonCapture",
+        "/tarvo/physics/neutronTimeCut 4 us"}) {
+    EXPECT_EQ(ui->ApplyCommand(command), fCommandSucceeded) << command;
+  }
+  EXPECT_DOUBLE_EQ(options.GetStepMax(), 1.5 * mm);
+  EXPECT_DOUBLE_EQ(options.GetHeavyNeutrinoBR(), 0.001);
+  EXPECT_DOUBLE_EQ(options.GetRadiativePionBR(), 2e-5);
+  EXPECT_TRUE(options.GetRadiativeMuonCapture());
+  EXPECT_DOUBLE_EQ(options.GetNeutronMaxTime(), 4 * microsecond);
+  EXPECT_EQ(ui->ApplyCommand("/tarvo/physics/radiativeMuonCapture false"), fCommandSucceeded);
+  EXPECT_FALSE(options.GetRadiativeMuonCapture());
+
+  // Values out of range are refused and change nothing (the status carries the failing
+  // parameter in its last two digits).
+  for (const char* command :
+       {"/tarvo/physics/stepMax 0 mm", "/tarvo/physics/stepMax -2 cm",
+        "/tarvo/physics/heavyNeutrinoBR 1.5", "/tarvo/physics/radiativePionBR -0.1",
+        "/tarvo/physics/neutronTimeCut 0 ns"}) {
+    EXPECT_EQ(ui->ApplyCommand(command) / 100 * 100, fParameterOutOfRange) << command;
+  }
+  EXPECT_EQ(ui->ApplyCommand("/tarvo/physics/stepMax 2 kg") / 100 * 100, fParameterOutOfCandidates);
+  EXPECT_DOUBLE_EQ(options.GetStepMax(), 1.5 * mm);
+  EXPECT_DOUBLE_EQ(options.GetHeavyNeutrinoBR(), 0.001);
+  EXPECT_DOUBLE_EQ(options.GetRadiativePionBR(), 2e-5);
+  EXPECT_DOUBLE_EQ(options.GetNeutronMaxTime(), 4 * microsecond);
 }
 
 }  // namespace

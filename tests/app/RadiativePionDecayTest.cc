@@ -3,8 +3,8 @@
 // energy fractions follow d2G/dx dy of inner bremsstrahlung, structure-dependent terms and
 // interference (M. Bychkov et al., Phys. Rev. Lett. 103 (2009) 051802; F_V = 0.0259,
 // F_A = 0.0117, f_pi = 130.4 MeV), capped at 17000, integrated numerically over bins of x and
-// y; the share in the region E_gamma > 10 MeV, theta_e_gamma > 40 degrees, where PIBETA
-// measured 73.86(54)e-8 of pion decays, follows from the same integral.
+// y; the share in the region E_gamma > 10 MeV, theta_e_gamma > 40 degrees is the one the
+// default branching ratio is matched to (PIBETA: 73.86(54)e-8 of pion decays).
 
 #include <gsl/gsl_cdf.h>
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "G4PhysicalConstants.hh"
 #include "G4PionRadiativeDecayChannelMine.hh"
 #include "G4SystemOfUnits.hh"
+#include "PhysicsOptions.hh"
 #include "particles/AllParticles.hh"
 #include "support/CoutCapture.hh"
 
@@ -172,9 +173,9 @@ TEST_F(RadiativePionDecayTest, DecaysBalanceAndFollowTheRate) {
   EXPECT_GT(gsl_cdf_chisq_Q(chi2x, kXBins - 1), 1e-3) << "chi2 = " << chi2x;
   EXPECT_GT(gsl_cdf_chisq_Q(chi2y, kYBins - 1), 1e-3) << "chi2 = " << chi2y;
 
-  // 6.82% of the decays fall into the region.
+  // The default branching ratio puts the measured 73.86e-8 of pion decays into the region.
   const G4double share = reference.pibeta / reference.total;
-  EXPECT_NEAR(share, 0.06823, 0.0005);
+  EXPECT_NEAR(PhysicsOptions::kDefaultRadiativePionBR * share, 73.86e-8, 0.01 * 73.86e-8);
   EXPECT_NEAR(inPibetaRegion, kEvents * share, 4 * std::sqrt(kEvents * share * (1 - share)));
   // Uncapped there, the rate times BR(pi -> e nu) = 1.230e-4 gives the tree-level 77.4e-8.
   EXPECT_NEAR(reference.pibeta * 1.230e-4, 77.4e-8, 0.3e-8);
