@@ -17,8 +17,9 @@ G4double Phi1(G4double gamma) {
          4. * (1. - 0.6 * std::exp(-0.9 * gamma) - 0.4 * std::exp(-1.5 * gamma));
 }
 
-G4double Phi2(G4double gamma) {
-  return Phi1(gamma) - 2. / 3. / (1. + 6.5 * gamma + 6. * gamma * gamma);
+// phi2 = phi1 - Phi2Difference, psi2 = psi1 - Psi2Difference.
+G4double Phi2Difference(G4double gamma) {
+  return 2. / 3. / (1. + 6.5 * gamma + 6. * gamma * gamma);
 }
 
 G4double Psi1(G4double epsilon) {
@@ -26,8 +27,8 @@ G4double Psi1(G4double epsilon) {
          4. * (1. - 0.7 * std::exp(-8. * epsilon) - 0.3 * std::exp(-29.2 * epsilon));
 }
 
-G4double Psi2(G4double epsilon) {
-  return Psi1(epsilon) - 2. / 3. / (1. + 40. * epsilon + 400. * epsilon * epsilon);
+G4double Psi2Difference(G4double epsilon) {
+  return 2. / 3. / (1. + 40. * epsilon + 400. * epsilon * epsilon);
 }
 
 }  // namespace
@@ -62,10 +63,10 @@ ScreenedPairTerms ComputeScreenedPairTerms(const BetheHeitlerElement& element,
   const G4double delta = 100. * electron_mass_c2 / (photonEnergy * x * (1. - x));
   const G4double gamma = delta / element.nuclearScreening;
   const G4double epsilon = delta / element.electronScreening;
-  return {0.25 * Phi1(gamma) - element.logNuclearScreening,
-          0.25 * Phi2(gamma) - element.logNuclearScreening,
-          0.25 * Psi1(epsilon) - element.logElectronScreening,
-          0.25 * Psi2(epsilon) - element.logElectronScreening};
+  const G4double nuclear1 = 0.25 * Phi1(gamma) - element.logNuclearScreening;
+  const G4double electron1 = 0.25 * Psi1(epsilon) - element.logElectronScreening;
+  return {nuclear1, nuclear1 - 0.25 * Phi2Difference(gamma), electron1,
+          electron1 - 0.25 * Psi2Difference(epsilon)};
 }
 
 }  // namespace detail
