@@ -47,7 +47,7 @@ TEST(AnnihilationSampler, SharesTheEnergyAsHeitlersDistribution) {
 
 TEST(AnnihilationSampler, ConservesEnergyAndMomentumInFlight) {
   CLHEP::HepJamesRandom engine(22);
-  for (const G4double kinetic : {1. * keV, 1. * MeV, 69.3 * MeV, 10. * GeV}) {
+  for (const G4double kinetic : {0., 1. * keV, 1. * MeV, 69.3 * MeV, 10. * GeV}) {
     const detail::AnnihilationSampler sample(kinetic, kPositronDirection);
     const detail::EmSecondary positron{kinetic, kPositronDirection};
     for (int i = 0; i < 10000; ++i) {

@@ -20,6 +20,7 @@ G4double HeitlerCrossSectionPerElectron(G4double positronKineticEnergy) {
 }
 
 AnnihilationFinalState AnnihilationSampler::operator()(CLHEP::HepRandomEngine& engine) const {
+  if (fKineticEnergy <= 0.) return AtRest(engine);
   const G4double gamma = 1. + fKineticEnergy / electron_mass_c2;
   const G4double total = fKineticEnergy + 2. * electron_mass_c2;
   const G4double epsMin = 0.5 * (1. - std::sqrt((gamma - 1.) / (gamma + 1.)));

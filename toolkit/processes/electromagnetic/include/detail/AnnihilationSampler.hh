@@ -28,7 +28,7 @@ G4double HeitlerCrossSectionPerElectron(G4double positronKineticEnergy);
 
 class AnnihilationSampler {
  public:
-  // positronKineticEnergy > 0.
+  // A positron without kinetic energy annihilates as at rest.
   AnnihilationSampler(G4double positronKineticEnergy, const G4ThreeVector& positronDirection)
       : fKineticEnergy(positronKineticEnergy), fDirection(positronDirection) {}
 
