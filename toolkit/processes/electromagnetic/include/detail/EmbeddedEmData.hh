@@ -14,6 +14,8 @@ std::string_view XcomElementsText();
 std::string_view ComptonScatteringFunctionText();
 // Radiative correction factor of the Compton cross section (compton_radiative_correction.tsv).
 std::string_view ComptonRadiativeCorrectionText();
+// Atomic form factors for the Rayleigh angular distribution (rayleigh_form_factor.tsv).
+std::string_view RayleighFormFactorText();
 // Near-threshold corrections of the pair-production cross section (pair_corrections.tsv).
 std::string_view PairCorrectionsText();
 
