@@ -1,6 +1,6 @@
 // Speed of the photon and annihilation samplers (photoelectric, Compton, pair production,
-// annihilation in flight and at rest) in NaI's elements, and of the set-up a photon model does
-// at initialisation (per-element data and cross sections per atom on a table grid). Prints
+// Rayleigh, annihilation in flight and at rest) in NaI's elements, and of the set-up a photon model
+// does at initialisation (per-element data and cross sections per atom on a table grid). Prints
 // nanoseconds and heap allocations per sample; the samplers must allocate nothing.
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "detail/ComptonSampler.hh"
 #include "detail/PairProductionCrossSection.hh"
 #include "detail/PhotoElectricSampler.hh"
+#include "detail/RayleighSampler.hh"
 
 namespace {
 
@@ -29,21 +30,18 @@ double Seconds(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <class Sampler>
-void Report(const char* label, const Sampler& sample, CLHEP::HepRandomEngine& engine) {
+// `sample` draws one final state and returns one of its energies (kept, so nothing is optimised
+// away).
+void Report(const char* label, const std::function<double(CLHEP::HepRandomEngine&)>& sample,
+            CLHEP::HepRandomEngine& engine) {
   for (int i = 0; i < 1000; ++i) sample(engine);
   const long before = HeapAllocations();
   const double seconds = Seconds([&] {
-    for (int i = 0; i < kSamples; ++i) sink = sink + sample(engine).electron.kineticEnergy;
+    for (int i = 0; i < kSamples; ++i) sink = sink + sample(engine);
   });
   std::printf("%-40s %8.1f ns per sample, %.3f allocations per sample\n", label,
               seconds / kSamples * 1e9, static_cast<double>(HeapAllocations() - before) / kSamples);
 }
-
-// The annihilation final state has photons only: report through the first photon's energy.
-struct AnnihilationAsElectron {
-  detail::EmSecondary electron;
-};
 
 }  // namespace
 
@@ -78,29 +76,37 @@ int main() {
 
   std::printf("%d samples each, iodine\n", kSamples);
   Report(
-      "reference: one random number",
-      [](CLHEP::HepRandomEngine& e) {
-        return AnnihilationAsElectron{{e.flat(), G4ThreeVector()}};
-      },
-      engine);
-  Report("photoelectric, 100 keV", detail::PhotoElectricSampler(iodineShells, 100. * keV, z),
-         engine);
-  Report("Compton, 511 keV", detail::ComptonSampler(iodineFunction, 511. * keV, z), engine);
-  Report("Compton, 50 keV", detail::ComptonSampler(iodineFunction, 50. * keV, z), engine);
+      "reference: one random number", [](CLHEP::HepRandomEngine& e) { return e.flat(); }, engine);
+  const detail::PhotoElectricSampler photo(iodineShells, 100. * keV, z);
+  Report(
+      "photoelectric, 100 keV",
+      [&](CLHEP::HepRandomEngine& e) { return photo(e).electron.kineticEnergy; }, engine);
+  for (const G4double energy : {511. * keV, 50. * keV}) {
+    const detail::ComptonSampler compton(iodineFunction, energy, z);
+    Report(
+        energy > 100. * keV ? "Compton, 511 keV" : "Compton, 50 keV",
+        [&](CLHEP::HepRandomEngine& e) { return compton(e).electron.kineticEnergy; }, engine);
+  }
   const detail::PairCorrections& corrections = detail::PairCorrections::Instance();
-  Report("pair production, 10 MeV", detail::BetheHeitlerSampler(iodine, corrections, 10. * MeV, z),
-         engine);
-  Report("pair production, 1 GeV", detail::BetheHeitlerSampler(iodine, corrections, 1. * GeV, z),
-         engine);
+  for (const G4double energy : {10. * MeV, 1. * GeV}) {
+    const detail::BetheHeitlerSampler pair(iodine, corrections, energy, z);
+    Report(
+        energy < 100. * MeV ? "pair production, 10 MeV" : "pair production, 1 GeV",
+        [&](CLHEP::HepRandomEngine& e) { return pair(e).positron.kineticEnergy; }, engine);
+  }
+  const detail::RayleighFormFactor iodineFormFactor = detail::BuildRayleighFormFactor(53);
+  const detail::RayleighSampler rayleigh(iodineFormFactor, 100. * keV, z);
+  Report(
+      "Rayleigh, 100 keV", [&](CLHEP::HepRandomEngine& e) { return rayleigh(e).direction.z(); },
+      engine);
   const detail::AnnihilationSampler inFlight(30. * MeV, z);
   Report(
       "annihilation in flight, 30 MeV",
-      [&](CLHEP::HepRandomEngine& e) { return AnnihilationAsElectron{inFlight(e).photon1}; },
-      engine);
+      [&](CLHEP::HepRandomEngine& e) { return inFlight(e).photon1.kineticEnergy; }, engine);
   Report(
       "annihilation at rest",
       [](CLHEP::HepRandomEngine& e) {
-        return AnnihilationAsElectron{detail::AnnihilationSampler::AtRest(e).photon1};
+        return detail::AnnihilationSampler::AtRest(e).photon1.direction.z();
       },
       engine);
   return 0;
