@@ -62,8 +62,8 @@ inline G4ThreeVector Momentum(const detail::EmSecondary& particle, G4double mass
   return std::sqrt(t * (t + 2. * mass)) * particle.direction;
 }
 
-// Energy (kinetic plus `restEnergyOut`) and momentum of the outgoing particles equal those
-// coming in, to `tolerance` relative to the incoming energy.
+// The total energy and momentum of the outgoing particles equal those coming in, to `tolerance`
+// relative to the incoming energy.
 inline void ExpectConserved(G4double energyIn, const G4ThreeVector& momentumIn, G4double energyOut,
                             const G4ThreeVector& momentumOut, double tolerance = 1e-9) {
   EXPECT_NEAR(energyOut, energyIn, tolerance * energyIn);
