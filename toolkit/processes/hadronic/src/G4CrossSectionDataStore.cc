@@ -1,5 +1,7 @@
 #include "G4CrossSectionDataStore.hh"
 
+#include <algorithm>
+
 #include "G4DynamicParticle.hh"
 #include "G4Element.hh"
 #include "G4Exception.hh"
@@ -17,10 +19,14 @@ G4VCrossSectionDataSet* G4CrossSectionDataStore::DataSetFor(const G4DynamicParti
   const G4int Z = elm->GetZasInt();
   for (auto set = dataSetList.rbegin(); set != dataSetList.rend(); ++set) {
     if ((*set)->ForAllAtomsAndEnergies() || (*set)->IsElementApplicable(dp, Z, mat)) return *set;
-    G4bool everyIsotope = elm->GetNumberOfIsotopes() > 0;
-    for (std::size_t i = 0; i < elm->GetNumberOfIsotopes() && everyIsotope; ++i) {
-      everyIsotope =
-          (*set)->IsIsoApplicable(dp, Z, elm->GetIsotope(static_cast<G4int>(i))->GetN(), elm, mat);
+    // Per isotope, the data set must know them all (an element without isotopes is one
+    // nucleus of its rounded mass number).
+    const std::size_t isotopes = elm->GetNumberOfIsotopes();
+    G4bool everyIsotope = true;
+    for (std::size_t i = 0; i < std::max<std::size_t>(isotopes, 1) && everyIsotope; ++i) {
+      const G4int A = isotopes > 0 ? elm->GetIsotope(static_cast<G4int>(i))->GetN()
+                                   : detail::SampleMassNumber(elm);
+      everyIsotope = (*set)->IsIsoApplicable(dp, Z, A, elm, mat);
     }
     if (everyIsotope) return *set;
   }

@@ -36,6 +36,12 @@ G4double G4VCrossSectionDataSet::ComputeCrossSection(const G4DynamicParticle* dp
     return GetElementCrossSection(dp, Z, mat);
   }
   const std::size_t count = elm->GetNumberOfIsotopes();
+  if (count == 0) {
+    // An element built without isotopes stands for one nucleus.
+    const G4int A = detail::SampleMassNumber(elm);
+    return IsIsoApplicable(dp, Z, A, elm, mat) ? GetIsoCrossSection(dp, Z, A, nullptr, elm, mat)
+                                               : 0.;
+  }
   const G4double* abundance = elm->GetRelativeAbundanceVector();
   G4double sum = 0.;
   for (std::size_t i = 0; i < count; ++i) {
