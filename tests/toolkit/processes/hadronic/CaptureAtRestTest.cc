@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 
 #include "G4MuonMinus.hh"
 #include "G4NucleiProperties.hh"
@@ -80,9 +81,12 @@ TEST_F(HadronicTest, MuonCaptureEmitsTheMeasuredNeutronsAndProtons) {
         CountSecondaries(model, G4MuonMinus::MuonMinus(), nucleus.Z, nucleus.A, kCaptures);
     EXPECT_EQ(counts["nu_mu"], kCaptures);
     EXPECT_NEAR(counts["neutron"] / double(kCaptures), nucleus.neutrons, 0.1);
+    RecordProperty(std::string("neutrons_") + nucleus.name,
+                   std::to_string(counts["neutron"] / double(kCaptures)));
     if (nucleus.Z == 14) {
       // 0.15 protons per capture in Si, within a factor 1.5.
       const double protons = counts["proton"] / double(kCaptures);
+      RecordProperty("protons_Si", std::to_string(protons));
       EXPECT_GT(protons, 0.15 / 1.5);
       EXPECT_LT(protons, 0.15 * 1.5);
     }
@@ -97,6 +101,7 @@ TEST_F(HadronicTest, PionMinusAtRestOnHydrogenFollowsThePanofskyRatio) {
   EXPECT_EQ(counts["neutron"], 40000);
   EXPECT_EQ(counts["pi0"] + counts["gamma"], 40000);
   EXPECT_NEAR(double(counts["pi0"]) / counts["gamma"], 1.546, 0.065);
+  RecordProperty("panofsky", std::to_string(double(counts["pi0"]) / counts["gamma"]));
 }
 
 TEST_F(HadronicTest, MesicAtomBindingReducesToBohrForLightAndShrinksForHeavyNuclei) {

@@ -4,6 +4,7 @@
 // Berman 1988), thermal capture and n-p elastic scattering on hydrogen.
 
 #include <cmath>
+#include <string>
 
 #include "G4Gamma.hh"
 #include "G4Neutron.hh"
@@ -106,6 +107,8 @@ TEST_F(HadronicTest, GiantDipoleResonancePeaksAndIntegralsMatchDietrichBerman) {
       }
     }
     EXPECT_NEAR(integral / r.integral, 1., 0.2);
+    RecordProperty(std::string(r.name) + "_integral_ratio", std::to_string(integral / r.integral));
+    RecordProperty(std::string(r.name) + "_peak", std::to_string(peak));
     EXPECT_GE(peak, r.lowPeak - 0.3);
     EXPECT_LE(peak, r.highPeak + 0.3);
   }

@@ -149,7 +149,9 @@ TEST(StoppedParticleRun, MuonMinusIsCapturedOrDecaysInOrbitWithAluminiumsRates) 
   double timeSum = 0.;
   for (const auto& event : endTime) timeSum += event.second;
   EXPECT_NEAR(timeSum / endTime.size() / ns, 864., 864. * 0.06);
+  ::testing::Test::RecordProperty("mean_time_ns", std::to_string(timeSum / endTime.size() / ns));
   EXPECT_NEAR(captured / double(kEvents), 0.61, 0.03);
+  ::testing::Test::RecordProperty("capture_fraction", std::to_string(captured / double(kEvents)));
 }
 
 TEST(StoppedParticleRun, PionMinusIsAbsorbedAtOnceWithoutDecaying) {
