@@ -5,6 +5,7 @@
 
 #include "G4PhysicalConstants.hh"
 #include "G4SystemOfUnits.hh"
+#include "Randomize.hh"
 
 namespace detail {
 
@@ -62,6 +63,10 @@ G4double MuonicAtomLifetime(G4int Z) {
 
 G4double MuonCaptureProbability(G4int Z) {
   return MuonCaptureRate(Z) * MuonicAtomLifetime(Z);
+}
+
+G4double SampleMuonicAtomDecayTime(G4int Z) {
+  return -MuonicAtomLifetime(Z) * std::log(1. - G4UniformRand());
 }
 
 G4double MuonCaptureNeutronYield(G4int Z) {

@@ -56,7 +56,7 @@ G4HadFinalState* MuonMinusBoundDecay::ApplyYourself(const G4HadProjectile& aTrac
   delete products;
   NuclearDeexcitation::Add(NucleusDefinition(Z, A), G4LorentzVector(-p, nucleusEnergy),
                            theParticleChange);
-  SetSecondaryTimes(theParticleChange, -MuonicAtomLifetime(Z) * std::log(1. - G4UniformRand()));
+  SetSecondaryTimes(theParticleChange, SampleMuonicAtomDecayTime(Z));
   theParticleChange.SetStatusChange(stopAndKill);
   return &theParticleChange;
 }

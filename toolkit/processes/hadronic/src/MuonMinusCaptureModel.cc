@@ -34,14 +34,10 @@ const G4double kMeanGammaExcitation = 1.0 * MeV;
 const G4double kMaxKinetic = 60. * MeV;
 
 G4double SampleNeutronEnergy() {
-  for (G4int i = 0; i < kMaxTries; ++i) {
-    const G4double e =
-        G4UniformRand() < kTailFraction
-            ? -kTailSlope * std::log(1. - G4UniformRand())
-            : -kEvaporationTemperature * std::log(G4UniformRand() * G4UniformRand() + 1e-300);
-    if (e < kMaxKinetic) return e;
+  if (G4UniformRand() < kTailFraction) {
+    return std::min(-kTailSlope * std::log(1. - G4UniformRand()), kMaxKinetic);
   }
-  return kEvaporationTemperature;
+  return SampleEvaporationEnergy(kEvaporationTemperature, kMaxKinetic);
 }
 
 struct Emission {
@@ -89,12 +85,9 @@ G4HadFinalState* MuonMinusCaptureModel::ApplyYourself(const G4HadProjectile& aTr
     for (G4int i = count - 1; i >= 0; --i) {
       const G4bool proton = i >= neutrons;
       const G4double m = proton ? protonMass : neutronMass;
-      const G4double barrier =
-          proton ? 0.7 * capturedZ * elm_coupling / (1.5 * fermi * (std::cbrt(A - 1.) + 1.)) : 0.;
-      const G4double kinetic =
-          proton
-              ? barrier - kProtonTemperature * std::log(G4UniformRand() * G4UniformRand() + 1e-300)
-              : SampleNeutronEnergy();
+      const G4double kinetic = proton ? ProtonBarrier(capturedZ, A) +
+                                            SampleEvaporationEnergy(kProtonTemperature, kMaxKinetic)
+                                      : SampleNeutronEnergy();
       emissions[i] = {proton, kinetic, mass};
       mass = m + kinetic + std::sqrt(mass * mass + kinetic * (kinetic + 2. * m));
     }
@@ -124,7 +117,7 @@ G4HadFinalState* MuonMinusCaptureModel::ApplyYourself(const G4HadProjectile& aTr
         theParticleChange);
   }
   NuclearDeexcitation::EmitPhotons(finalZ, finalA, nucleus, theParticleChange);
-  SetSecondaryTimes(theParticleChange, -MuonicAtomLifetime(Z) * std::log(1. - G4UniformRand()));
+  SetSecondaryTimes(theParticleChange, SampleMuonicAtomDecayTime(Z));
   return &theParticleChange;
 }
 

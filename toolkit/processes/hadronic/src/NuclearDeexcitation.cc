@@ -23,24 +23,21 @@ const G4double kLowestPhotonEnergy = 10.0 * keV;
 constexpr G4int kMaxCascadePhotons = 3;
 constexpr G4int kMaxSamplingTries = 100;
 
-// Coulomb barrier for a proton leaving the nucleus (Z, A): touching spheres of radius
-// 1.5 A^(1/3) fm, reduced by 0.7 for the barrier's penetrability at evaporation energies.
+}  // namespace
+
 G4double ProtonBarrier(G4int Z, G4int A) {
   if (Z < 1 || A < 2) return 0.;
   const G4double radius = 1.5 * fermi * (std::cbrt(A - 1) + 1.0);
   return 0.7 * (Z - 1) * elm_coupling / radius;
 }
 
-// e exp(-e/T) on [0, limit].
-G4double SampleMaxwellian(G4double temperature, G4double limit) {
+G4double SampleEvaporationEnergy(G4double temperature, G4double limit) {
   for (G4int i = 0; i < kMaxSamplingTries; ++i) {
     const G4double e = -temperature * std::log(G4UniformRand() * G4UniformRand() + 1e-300);
     if (e <= limit) return e;
   }
   return G4UniformRand() * limit;
 }
-
-}  // namespace
 
 G4double NucleusMass(G4int Z, G4int A) {
   if (A == 1) return Z == 1 ? G4Proton::Proton()->GetPDGMass() : G4Neutron::Neutron()->GetPDGMass();
@@ -120,7 +117,7 @@ void NuclearDeexcitation::Deexcite(G4int Z, G4int A, const G4LorentzVector& p, G
     const G4double mass = neutron ? neutronMass : protonMass;
     const G4int daughterZ = neutron ? Z : Z - 1;
     const G4double kinetic =
-        SampleMaxwellian(std::sqrt(u / levelDensity), u) + (neutron ? 0. : barrier);
+        SampleEvaporationEnergy(std::sqrt(u / levelDensity), u) + (neutron ? 0. : barrier);
     // Daughter mass from the kinetic energy in the emitter's frame.
     const G4double energy = mass + kinetic;
     const G4double daughterMass2 = M * M + mass * mass - 2. * M * energy;

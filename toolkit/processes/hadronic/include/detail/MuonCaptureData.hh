@@ -21,6 +21,8 @@ G4double MuonBoundDecayRate(G4int Z);
 // Mean life of the mu- in the 1s orbit: 1 / (capture rate + bound decay rate).
 G4double MuonicAtomLifetime(G4int Z);
 G4double MuonCaptureProbability(G4int Z);
+// The time the mu- spends in the 1s orbit before it decays or is captured (exponential).
+G4double SampleMuonicAtomDecayTime(G4int Z);
 G4double MuonCaptureNeutronYield(G4int Z);
 G4double MuonCaptureProtonYield(G4int Z);
 

@@ -27,6 +27,12 @@ G4ParticleDefinition* NucleusDefinition(G4int Z, G4int A);
 // daughter's lab 4-momentum replaces the emitter's.
 G4LorentzVector EmitIsotropically(G4LorentzVector& emitter, G4double m, G4double daughterMass);
 
+// Coulomb barrier for a proton leaving the nucleus (Z, A): touching spheres of radius
+// 1.5 A^(1/3) fm, times 0.7 for the barrier's penetrability at evaporation energies.
+G4double ProtonBarrier(G4int Z, G4int A);
+// A kinetic energy from the evaporation spectrum e exp(-e/T), below limit.
+G4double SampleEvaporationEnergy(G4double temperature, G4double limit);
+
 class NuclearDeexcitation {
  public:
   // Adds to the final state the products of the nucleus (Z, A) of lab 4-momentum p (its mass
