@@ -93,6 +93,15 @@ TEST_F(HadronicTest, MuonCaptureEmitsTheMeasuredNeutronsAndProtons) {
   }
 }
 
+// mu- p -> nu n: nothing else, the neutron having no excited state.
+TEST_F(HadronicTest, MuonCaptureOnHydrogenGivesANeutronAndANeutrino) {
+  detail::MuonMinusCaptureModel model;
+  std::map<std::string, int> counts = CountSecondaries(model, G4MuonMinus::MuonMinus(), 1, 1, 1000);
+  EXPECT_EQ(counts.size(), 2u);
+  EXPECT_EQ(counts["nu_mu"], 1000);
+  EXPECT_EQ(counts["neutron"], 1000);
+}
+
 // 40000 pi- on hydrogen: the ratio is known to +-0.016; 4 sigma allowed.
 TEST_F(HadronicTest, PionMinusAtRestOnHydrogenFollowsThePanofskyRatio) {
   detail::PionMinusAbsorptionAtRest model;

@@ -79,12 +79,13 @@ TEST_F(HadronicTest, EveryFinalStateConservesEnergyMomentumChargeAndBaryons) {
       {"gamma Cs 120 MeV", [] { return new detail::GammaNuclearModel; }, Gamma, 120. * MeV, 55,
        133},
       {"mu- Si capture", [] { return new detail::MuonMinusCaptureModel; }, MuonMinus, 0., 14, 28},
+      {"mu- H capture", [] { return new detail::MuonMinusCaptureModel; }, MuonMinus, 0., 1, 1},
       {"mu- I capture", [] { return new detail::MuonMinusCaptureModel; }, MuonMinus, 0., 53, 127},
       {"mu- C bound decay", [] { return new detail::MuonMinusBoundDecay; }, MuonMinus, 0., 6, 12},
       {"pi- C at rest", [] { return new detail::PionMinusAbsorptionAtRest; }, PionMinus, 0., 6, 12},
       {"pi- H at rest", [] { return new detail::PionMinusAbsorptionAtRest; }, PionMinus, 0., 1, 1},
   };
-  constexpr int kPerCase = 6250;  // 10^5 interactions in all
+  constexpr int kPerCase = 6250;  // more than 10^5 interactions in all
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<G4HadronicInteraction> model(c.model());

@@ -80,8 +80,9 @@ G4HadFinalState* MuonMinusCaptureModel::ApplyYourself(const G4HadProjectile& aTr
     finalA = A - count;
     // Backwards from the final nucleus: each emitter's mass from its daughter's and the
     // particle's kinetic energy in the emitter's frame.
-    G4double mass =
-        NucleusMass(finalZ, finalA) - kMeanGammaExcitation * std::log(1. - G4UniformRand());
+    // A free nucleon (capture on hydrogen) has no excited state to decay by photons.
+    G4double mass = NucleusMass(finalZ, finalA);
+    if (finalA > 1) mass -= kMeanGammaExcitation * std::log(1. - G4UniformRand());
     for (G4int i = count - 1; i >= 0; --i) {
       const G4bool proton = i >= neutrons;
       const G4double m = proton ? protonMass : neutronMass;
