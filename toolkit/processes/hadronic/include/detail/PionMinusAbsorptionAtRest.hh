@@ -3,8 +3,8 @@
 // (1977) 479), two-body at rest. On nuclei, absorption on a nucleon pair (as in flight:
 // pi- pn -> nn, pi- pp -> pn, the two nucleons sharing m_pi - B nearly back to back, Fermi
 // motion and a residual hole excitation), after which the residual nucleus evaporates; for
-// carbon this gives about 2.5 nucleons per absorption with the fast pair near 60 MeV each
-// (cf. Madey et al., PRC 25 (1982) 3050, for the measured neutron spectra).
+// carbon the model gives 1.95 neutrons and 0.37 protons per absorption, the fast pair near
+// 55 MeV each (the measured neutron spectra: Madey et al., PRC 25 (1982) 3050).
 #ifndef detail_PionMinusAbsorptionAtRest_hh
 #define detail_PionMinusAbsorptionAtRest_hh
 
