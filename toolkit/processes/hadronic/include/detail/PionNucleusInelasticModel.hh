@@ -1,8 +1,8 @@
 // PionNucleusInelasticModel: the final states of pi+ and pi- reactions on nuclei below
 // 200 MeV, by channel (fractions of PionNucleusCrossSection): absorption on a nucleon pair
-// (pi+ pn -> pp or pi+ nn -> pn, pi- pn -> nn or pi- pp -> pn; pn pairs 4 times as likely as
-// like pairs, Ashery et al. 1981), the two nucleons sharing m_pi + T nearly back to back;
-// quasi-free inelastic scattering on one nucleon (pion out) and single charge exchange
+// (pi+ pn -> pp or pi+ nn -> pn, pi- pn -> nn or pi- pp -> pn; absorption is mostly
+// quasi-deuteron, here like pairs take 20%), the two nucleons sharing m_pi + T nearly back to
+// back; quasi-free inelastic scattering on one nucleon (pion out) and single charge exchange
 // (pi0 out), both with the p-wave angular distribution of the Delta(1232); on hydrogen
 // pi- p -> pi0 n. The struck nucleons carry Fermi momenta, the residual nucleus a hole
 // excitation (exponential, mean 5 MeV) that it sheds by evaporation and photons.
