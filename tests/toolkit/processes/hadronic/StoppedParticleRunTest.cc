@@ -1,7 +1,8 @@
 // Stopped mu- and pi- through the whole kernel, with Geant4's physics constructors: in an
 // aluminium block the mu- is captured or decays in orbit in the proportion and after the
 // lifetime of muonic aluminium (Suzuki et al. 1987: 61% capture, 864 ns), never by the free
-// decay as well; a pi- is absorbed at once. Secondaries are recorded and not tracked.
+// decay as well; a pi- is absorbed at once. Without an ion energy loss in the list, no
+// residual nucleus becomes a track. Secondaries are recorded and not tracked.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ namespace {
 struct Secondary {
   int event;
   std::string particle;
+  bool nucleus;
   std::string creator;
   double time;
 };
@@ -83,6 +85,7 @@ class RecordAndKill : public G4UserStackingAction {
     const G4VProcess* creator = track->GetCreatorProcess();
     Secondaries().push_back(
         {fEvent, std::string(track->GetDefinition()->GetParticleName()),
+         track->GetDefinition()->GetParticleType() == "nucleus",
          creator != nullptr ? std::string(creator->GetProcessName()) : std::string(),
          track->GetGlobalTime()});
     return fKill;
@@ -139,6 +142,8 @@ TEST(StoppedParticleRun, MuonMinusIsCapturedOrDecaysInOrbitWithAluminiumsRates) 
   std::map<int, double> endTime;
   for (const Secondary& secondary : Secondaries()) {
     ASSERT_EQ(secondary.creator, "muMinusCaptureAtRest") << secondary.particle;
+    // Ions have no energy loss in this physics list: recoils stay where they are made.
+    EXPECT_FALSE(secondary.nucleus) << secondary.particle;
     decayed[secondary.event] = decayed[secondary.event] || secondary.particle == "e-";
     // The muonic X-ray is prompt; the electron or neutrinos come when the muon goes.
     if (secondary.particle != "gamma") endTime[secondary.event] = secondary.time;
