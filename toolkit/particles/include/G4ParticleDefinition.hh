@@ -82,9 +82,11 @@ class G4ParticleDefinition {
   G4bool GetApplyCutsFlag() const { return fApplyCutsFlag; }
   void SetApplyCutsFlag(G4bool flag) { fApplyCutsFlag = flag; }
 
-  G4bool IsGeneralIon() const { return false; }
-  G4int GetAtomicNumber() const { return 0; }
-  G4int GetAtomicMass() const { return 0; }
+  // Ions made at run time by G4IonTable (type "nucleus", sub-type "generic") are general ions;
+  // the atomic number and mass are those of a nucleus, zero for other particles.
+  G4bool IsGeneralIon() const { return isGeneralIon; }
+  G4int GetAtomicNumber() const { return theAtomicNumber; }
+  G4int GetAtomicMass() const { return theAtomicMass; }
 
   void DumpTable() const;
 
@@ -94,6 +96,9 @@ class G4ParticleDefinition {
  protected:
   // An unnamed, unregistered definition, for derived classes that fill it themselves.
   G4ParticleDefinition();
+
+  void SetAtomicNumber(G4int value) { theAtomicNumber = value; }
+  void SetAtomicMass(G4int value) { theAtomicMass = value; }
 
   G4ParticleTable* theParticleTable = nullptr;
   G4DecayTable* theDecayTable = nullptr;
@@ -125,6 +130,9 @@ class G4ParticleDefinition {
   G4double thePDGLifeTime = -1.0;
   G4bool fApplyCutsFlag = false;
   G4ProcessManager* theProcessManager = nullptr;
+  G4int theAtomicNumber = 0;
+  G4int theAtomicMass = 0;
+  G4bool isGeneralIon = false;
 };
 
 #endif

@@ -10,6 +10,7 @@
 #include "G4ParticleTableIterator.hh"
 #include "globals.hh"
 
+class G4IonTable;
 class G4ParticleDefinition;
 
 class G4ParticleTable {
@@ -46,6 +47,8 @@ class G4ParticleTable {
   G4ParticleDefinition* FindAntiParticle(const G4ParticleDefinition* p);
 
   G4PTblDicIterator* GetIterator() const;
+  // The table of nuclei, which makes ions on demand.
+  G4IonTable* GetIonTable() const;
 
   // Dumps one particle, or every particle for "ALL".
   void DumpTable(const G4String& particle_name = "ALL");

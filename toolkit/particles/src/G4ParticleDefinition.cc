@@ -46,7 +46,8 @@ G4ParticleDefinition::G4ParticleDefinition(const G4String& aName, G4double mass,
       theAntiPDGEncoding(AntiEncodingOf(encoding, iConjugation, anti_encoding)),
       fShortLivedFlag(shortlived),
       thePDGStable(stable),
-      thePDGLifeTime(lifetime) {
+      thePDGLifeTime(lifetime),
+      isGeneralIon(pType == "nucleus" && subType == "generic" && aName != "GenericIon") {
   if (aName.empty() || !(mass >= 0.0) || !(width >= 0.0)) {
     G4ExceptionDescription message;
     message << "particle \"" << aName << "\" has an empty name, a negative mass (" << mass / MeV

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "G4IonTable.hh"
 #include "G4ParticleDefinition.hh"
 
 G4ParticleTable::G4ParticleTable() : fIterator(fDictionary) {}
@@ -74,6 +75,10 @@ G4ParticleDefinition* G4ParticleTable::FindAntiParticle(const G4ParticleDefiniti
 
 G4ParticleTable::G4PTblDicIterator* G4ParticleTable::GetIterator() const {
   return &fIterator;
+}
+
+G4IonTable* G4ParticleTable::GetIonTable() const {
+  return G4IonTable::GetIonTable();
 }
 
 void G4ParticleTable::DumpTable(const G4String& particle_name) {

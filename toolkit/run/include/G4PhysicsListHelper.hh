@@ -1,7 +1,8 @@
 // G4PhysicsListHelper: registers processes with particles at Geant4's standard orderings, found
 // from the process sub-type in the ordering table (transportation first, then the
-// electromagnetic processes, decay and the step limiters at 1000), and adds the transportation
-// to every particle. An unknown sub-type is fatal, as it would put the process out of order.
+// electromagnetic processes, decay, the hadronic processes (at rest or after the step) and the
+// step limiters at 1000), and adds the transportation to every particle. An unknown sub-type
+// is fatal, as it would put the process out of order.
 #ifndef G4PhysicsListHelper_hh
 #define G4PhysicsListHelper_hh
 

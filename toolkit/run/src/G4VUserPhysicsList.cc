@@ -72,7 +72,11 @@ void G4VUserPhysicsList::InitializeProcessManager() {
 
 void G4VUserPhysicsList::AddProcessManager(G4ParticleDefinition* newParticle,
                                            G4ProcessManager* newManager) {
-  if (newParticle == nullptr || newParticle->GetProcessManager() != nullptr) return;
+  // Ions made on demand take GenericIon's process manager from G4IonTable.
+  if (newParticle == nullptr || newParticle->GetProcessManager() != nullptr ||
+      newParticle->IsGeneralIon()) {
+    return;
+  }
   if (newManager == nullptr) newManager = new G4ProcessManager(newParticle);
   newParticle->SetProcessManager(newManager);
   if (verboseLevel > 2) {
@@ -86,7 +90,8 @@ void G4VUserPhysicsList::RemoveProcessManager() {
   particles->reset();
   while ((*particles)()) {
     G4ParticleDefinition* particle = particles->value();
-    delete particle->GetProcessManager();
+    // Ions made on demand share GenericIon's process manager, which GenericIon deletes.
+    if (!particle->IsGeneralIon()) delete particle->GetProcessManager();
     particle->SetProcessManager(nullptr);
   }
 }
@@ -205,7 +210,8 @@ void G4VUserPhysicsList::BuildPhysicsTable() {
 
 void G4VUserPhysicsList::PreparePhysicsTable(G4ParticleDefinition* particle) {
   G4ProcessManager* manager = particle->GetProcessManager();
-  if (manager == nullptr) return;
+  // Ions made on demand use GenericIon's processes and tables.
+  if (manager == nullptr || particle->IsGeneralIon()) return;
   G4ProcessVector* processes = manager->GetProcessList();
   for (std::size_t i = 0; i < processes->entries(); ++i) {
     (*processes)[static_cast<G4int>(i)]->PreparePhysicsTable(*particle);
@@ -214,7 +220,7 @@ void G4VUserPhysicsList::PreparePhysicsTable(G4ParticleDefinition* particle) {
 
 void G4VUserPhysicsList::BuildPhysicsTable(G4ParticleDefinition* particle) {
   G4ProcessManager* manager = particle->GetProcessManager();
-  if (manager == nullptr) return;
+  if (manager == nullptr || particle->IsGeneralIon()) return;
   G4ProcessVector* processes = manager->GetProcessList();
   for (std::size_t i = 0; i < processes->entries(); ++i) {
     (*processes)[static_cast<G4int>(i)]->BuildPhysicsTable(*particle);

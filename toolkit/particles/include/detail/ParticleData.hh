@@ -40,6 +40,15 @@ inline const G4double kNeutronMass = 939.56542052 * MeV;
 inline const G4double kNeutronLifetime = 878.4 * s;
 inline const G4double kNeutronMagneticMoment = -1.91304273;
 
+// Light nuclei (CODATA 2018 masses; magnetic moments in nuclear magnetons).
+inline const G4double kDeuteronMass = 1875.61294257 * MeV;
+inline const G4double kDeuteronMagneticMoment = 0.8574382338;
+inline const G4double kTritonMass = 2808.92113298 * MeV;
+inline const G4double kTritonMagneticMoment = 2.9789624656;
+inline const G4double kHelion3Mass = 2808.39160743 * MeV;
+inline const G4double kHelion3MagneticMoment = -2.127625307;
+inline const G4double kAlphaMass = 3727.3794066 * MeV;
+
 // Width of a state of mean life tau.
 inline G4double WidthFromLifetime(G4double lifetime) {
   return hbar_Planck / lifetime;
