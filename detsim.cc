@@ -36,9 +36,11 @@ int main(int argc, char** argv) {
   G4VisManager* visManager = new G4VisExecutive("Quiet");
   visManager->Initialize();
   // Its messenger provides /persistency/gdml/write for the geometry; a second write of the same
-  // file name replaces the file.
+  // file name replaces the file. Sensitive volumes carry their detector's name (auxiliary
+  // "SensDet"), which readers that do not know it ignore.
   G4GDMLParser gdmlParser;
   gdmlParser.SetOutputFileOverwrite(true);
+  gdmlParser.SetSDExport(true);
 
   G4UImanager* uiManager = G4UImanager::GetUIpointer();
   int status = 0;

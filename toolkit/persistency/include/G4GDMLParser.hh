@@ -38,6 +38,9 @@ class G4GDMLParser {
   void SetAddPointerToName(G4bool set) { fAddPointerToName = set; }
   // An existing file is replaced only when this is set; otherwise the write is refused.
   void SetOutputFileOverwrite(G4bool flag) { fOverwrite = flag; }
+  // With this set, a volume with a sensitive detector carries <auxiliary auxtype="SensDet"
+  // auxvalue="detector name"/>.
+  void SetSDExport(G4bool flag) { fSDExport = flag; }
 
  private:
   friend class G4GDMLMessenger;
@@ -51,6 +54,7 @@ class G4GDMLParser {
   std::unique_ptr<G4GDMLMessenger> fMessenger;
   G4bool fAddPointerToName = true;
   G4bool fOverwrite = false;
+  G4bool fSDExport = false;
 };
 
 #endif

@@ -44,7 +44,7 @@ void G4GDMLParser::Write(const G4String& filename, const G4LogicalVolume* lvol,
 G4String G4GDMLParser::TryWrite(const G4String& filename, const G4LogicalVolume* lvol,
                                 G4bool storeReferences, const G4String& SchemaLocation) const {
   if (lvol == nullptr) return "there is no world volume yet (initialise the run first).";
-  detail::GdmlWriter writer(storeReferences && fAddPointerToName, SchemaLocation);
+  detail::GdmlWriter writer(storeReferences && fAddPointerToName, fSDExport, SchemaLocation);
   const G4String unsupported = writer.Prepare(*lvol);
   if (!unsupported.empty()) return "GDML cannot describe the " + unsupported + ".";
   std::ostringstream text;
