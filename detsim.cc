@@ -3,6 +3,8 @@
 //                  was accepted and ran.
 //   detsim         opens an interactive terminal session.
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "ActionInitialization.hh"
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool batch = argc == 2;
-  if (batch && !std::ifstream(argv[1]).good()) {
+  struct stat macro {};
+  if (batch &&
+      (stat(argv[1], &macro) != 0 || !S_ISREG(macro.st_mode) || !std::ifstream(argv[1]).good())) {
     G4cerr << "detsim: cannot read the macro file " << argv[1] << G4endl;
     return 1;
   }
