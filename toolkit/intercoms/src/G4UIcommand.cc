@@ -141,11 +141,11 @@ G4int G4UIcommand::DoIt(G4String parameterList) {
     correctParameters += value;
   }
 
-  if (CheckNewValue(correctParameters) != 0) return fParameterOutOfRange + 99;
   if (!HasFiniteInternalValue(commandType, correctParameters)) {
     failureDescription = "'" + correctParameters + "' is not finite in internal units";
     return fParameterOutOfRange + 99;
   }
+  if (CheckNewValue(correctParameters) != 0) return fParameterOutOfRange + 99;
   if (messenger != nullptr) messenger->SetNewValue(this, correctParameters);
   return fCommandSucceeded;
 }
