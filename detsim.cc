@@ -3,6 +3,8 @@
 //                  was accepted and ran.
 //   detsim         opens an interactive terminal session.
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "ActionInitialization.hh"
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const bool batch = argc == 2;
-  if (batch && !std::ifstream(argv[1]).good()) {
+  struct stat macro {};
+  if (batch &&
+      (stat(argv[1], &macro) != 0 || !S_ISREG(macro.st_mode) || !std::ifstream(argv[1]).good())) {
     G4cerr << "detsim: cannot read the macro file " << argv[1] << G4endl;
     return 1;
   }
@@ -36,9 +40,11 @@ int main(int argc, char** argv) {
   G4VisManager* visManager = new G4VisExecutive("Quiet");
   visManager->Initialize();
   // Its messenger provides /persistency/gdml/write for the geometry; a second write of the same
-  // file name replaces the file.
+  // file name replaces the file. Sensitive volumes carry their detector's name (auxiliary
+  // "SensDet"), which readers that do not know it ignore.
   G4GDMLParser gdmlParser;
   gdmlParser.SetOutputFileOverwrite(true);
+  gdmlParser.SetSDExport(true);
 
   G4UImanager* uiManager = G4UImanager::GetUIpointer();
   int status = 0;

@@ -47,6 +47,10 @@ class GeoConstructor {
 
   void SetLocalName(const G4String& name);
   void AddConstructor(GeoConstructor* child);
+  // Whether a child is registered under that local name; the local names of all children in
+  // registry order, each after a blank.
+  G4bool HasConstructor(const G4String& name) const { return fChildren.count(name) != 0; }
+  G4String ConstructorNames() const;
 
   // The direct child registered under the local name `name`, as a T; a missing name or a child
   // of another class stops the program after listing the choices.

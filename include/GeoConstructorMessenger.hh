@@ -30,9 +30,10 @@ class GeoConstructorMessenger : public G4UImessenger {
   G4String CommandName(const G4String& name) const { return fDirectoryPath + name; }
 
  protected:
-  // A command of this directory taking one length with its unit; the caller owns it.
+  // A command of this directory taking one length with its unit, refused outside range (an
+  // expression in the parameter's name, in mm; the unit is still required); the caller owns it.
   G4UIcmdWithADoubleAndUnit* MakeLengthCommand(const char* name, const char* parameter,
-                                               const char* guidance);
+                                               const char* guidance, const char* range);
 
  private:
   GeoConstructor* fConstructor;

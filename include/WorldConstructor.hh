@@ -2,7 +2,8 @@
 // per sub-detector and counter, builds the air-filled world box, and either lays out the full
 // detector in it (positions, counter sizes and the crystal housing: see BuildFullDetector) or
 // places one chosen module alone at the centre. The sub-detector pieces and placed counters are
-// the root volumes of the region "Region".
+// the root volumes of the region "Region". A construction in which a placed volume leaves the
+// world or overlaps another is a fatal error (AssemblyCheck).
 
 #ifndef WorldConstructor_hh
 #define WorldConstructor_hh
@@ -42,6 +43,11 @@ class WorldConstructor : public GeoConstructor {
   void PlacePieces(G4LogicalVolume* world, G4Region* region);
   void PlaceCounters(G4LogicalVolume* world, G4Region* region);
   void PlaceCrystalHousingAndFoil(G4LogicalVolume* world);
+  // A world in which a volume reaches outside or two overlap is a fatal error that names them
+  // and the commands to change.
+  void RefuseFaultyAssembly(const G4LogicalVolume& world);
+  // The commands that set the size of a placed volume; empty for those fixed by the layout.
+  G4String SizeCommands(const G4String& placement);
 
   G4double fLength = 0.;
   G4double fWidth = 0.;

@@ -6,16 +6,23 @@
 
 CsIMessenger::CsIMessenger(CsIConstructor* csi)
     : GeoConstructorMessenger(csi, "Control the CsI ring around the NaI crystal."), fCsI(csi) {
+  // The envelope keeps 0.5 mm from the inner faces and the wrapping takes 0.1 mm of a ring;
+  // whether the ring fits between the crystal's flanges and the world's walls is checked when
+  // the geometry is constructed.
   fInnerRadiusCmd = MakeLengthCommand("innerRadius", "Radius",
                                       "Set the distance of the crystals' inner faces from the beam "
-                                      "axis (above 269.6 mm to clear the crystal's flanges).");
+                                      "axis (above 269.6 mm to clear the crystal's flanges).",
+                                      "Radius > 0.5 && Radius <= 10000");
   fCrystalLengthCmd =
-      MakeLengthCommand("crystalLength", "Length", "Set the radial length of the crystals.");
+      MakeLengthCommand("crystalLength", "Length", "Set the radial length of the crystals.",
+                        "Length > 0 && Length <= 10000");
   fRingLengthCmd = MakeLengthCommand("ringLength", "Length",
-                                     "Set the length along the beam of one ring of crystals.");
-  fCrystalsPerRingCmd =
-      MakeCountCommand("crystalsPerRing", "Set the number of crystals in a ring.", "Count>=3");
-  fRingsCmd = MakeCountCommand("rings", "Set the number of rings along the beam.", "Count>=1");
+                                     "Set the length along the beam of one ring of crystals.",
+                                     "Length > 0.1 && Length <= 10000");
+  fCrystalsPerRingCmd = MakeCountCommand("crystalsPerRing", "Set the number of crystals in a ring.",
+                                         "Count>=3 && Count<=360");
+  fRingsCmd = MakeCountCommand("rings", "Set the number of rings along the beam.",
+                               "Count>=1 && Count<=100");
 }
 
 G4UIcmdWithAnInteger* CsIMessenger::MakeCountCommand(const char* name, const char* guidance,

@@ -50,6 +50,12 @@ void GeoConstructor::SetLocalName(const G4String& name) {
   }
 }
 
+G4String GeoConstructor::ConstructorNames() const {
+  G4String names;
+  for (const auto& entry : fChildren) names += " " + entry.first;
+  return names;
+}
+
 void GeoConstructor::AddConstructor(GeoConstructor* child) {
   if (!fChildren.emplace(child->GetLocalName(), child).second) {
     G4cout << "Multiply defined constructor name " << child->GetName() << G4endl;

@@ -38,11 +38,16 @@ GeoConstructorMessenger::~GeoConstructorMessenger() {
 
 G4UIcmdWithADoubleAndUnit* GeoConstructorMessenger::MakeLengthCommand(const char* name,
                                                                       const char* parameter,
-                                                                      const char* guidance) {
+                                                                      const char* guidance,
+                                                                      const char* range) {
   auto* command = new G4UIcmdWithADoubleAndUnit(CommandName(name), this);
   command->SetGuidance(guidance);
   command->SetParameterName(parameter, false);
   command->SetUnitCategory("Length");
+  // The range is checked in the unit parameter's default, which therefore names mm; the unit
+  // parameter stays required, as SetDefaultUnit would make it omittable.
+  command->GetParameter(1)->SetDefaultValue("mm");
+  command->SetRange(range);
   return command;
 }
 

@@ -18,9 +18,12 @@ ScintMessenger::ScintMessenger(ScintConstructor* counter)
   fMaterialCmd->SetParameterName("material", true);
   fMaterialCmd->SetDefaultValue("Scintillator");
 
-  fWidthCmd = MakeLengthCommand("width", "Width", "Set the width of the scintillator.");
-  fHeightCmd = MakeLengthCommand("height", "Height", "Set the height of the scintillator.");
-  fLengthCmd = MakeLengthCommand("length", "Length", "Set the length of the scintillator.");
+  fWidthCmd = MakeLengthCommand("width", "Width", "Set the width of the scintillator.",
+                                "Width > 0 && Width <= 10000");
+  fHeightCmd = MakeLengthCommand("height", "Height", "Set the height of the scintillator.",
+                                 "Height > 0 && Height <= 10000");
+  fLengthCmd = MakeLengthCommand("length", "Length", "Set the length of the scintillator.",
+                                 "Length > 0 && Length <= 10000");
 
   fPositionCmd = new G4UIcmdWith3VectorAndUnit(CommandName("position"), this);
   fPositionCmd->SetGuidance("Set the position of the scint. counter.");

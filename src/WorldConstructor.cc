@@ -1,8 +1,10 @@
 #include "WorldConstructor.hh"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "AssemblyCheck.hh"
 #include "BeamLineConstructor.hh"
 #include "BeamWCConstructor.hh"
 #include "CsIConstructor.hh"
@@ -24,6 +26,10 @@
 #include "WorldMessenger.hh"
 
 namespace {
+
+// Surface points per placed volume in the assembly check: Geant4's default resolution of the
+// overlap test, enough to find an overlap of a few percent of a surface.
+constexpr G4int kAssemblyCheckPoints = 1000;
 
 // Nominal z positions (mm) of the main elements, printed in the construction banner.
 constexpr G4double kBannerB1 = -39.032;
@@ -101,7 +107,40 @@ G4LogicalVolume* WorldConstructor::GetPiece() {
   } else {
     BuildFullDetector(world, region);
   }
+  RefuseFaultyAssembly(*world);
   return world;
+}
+
+G4String WorldConstructor::SizeCommands(const G4String& placement) {
+  if (placement == Get<GeoConstructor>("CsI").GetName()) {
+    return placement + "/innerRadius, crystalLength, ringLength, crystalsPerRing or rings";
+  }
+  return G4String();
+}
+
+void WorldConstructor::RefuseFaultyAssembly(const G4LogicalVolume& world) {
+  const std::optional<AssemblyCheck::Fault> fault =
+      AssemblyCheck::FindFault(world, kAssemblyCheckPoints);
+  if (!fault) return;
+  G4ExceptionDescription description;
+  std::vector<G4String> commands;
+  if (fault->other.empty()) {
+    description << "The volume " << fault->volume << " reaches outside the world of " << fWidth
+                << " x " << fHeight << " x " << fLength << " mm.";
+    commands.push_back(GetName() + "/width, height or length");
+  } else {
+    description << "The volumes " << fault->volume << " and " << fault->other << " overlap.";
+  }
+  for (const G4String& volume : {fault->volume, fault->other}) {
+    if (!SizeCommands(volume).empty()) commands.push_back(SizeCommands(volume));
+  }
+  description << " Change";
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    description << (i == 0 ? " " : "; or ") << commands[i];
+  }
+  if (commands.empty()) description << " the geometry (the layout fixes both volumes)";
+  description << " and construct the geometry again.";
+  G4Exception("WorldConstructor::GetPiece()", "World002", FatalErrorInArgument, description);
 }
 
 G4Region* WorldConstructor::RenewRegion() {

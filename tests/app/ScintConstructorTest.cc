@@ -61,6 +61,11 @@ TEST_F(ScintConstructorTest, ExtendedCommands) {
   EXPECT_EQ(Counter().GetPosition(), G4ThreeVector(10., 20., 30.));
   EXPECT_EQ(Apply("/tarvo/SW/width 5 cm"), 0);
   EXPECT_DOUBLE_EQ(Counter().GetWidth(), 50.);
+  for (const char* refused : {"/tarvo/SW/width -5 cm", "/tarvo/SW/height 0 m",
+                              "/tarvo/SW/length 11 m", "/tarvo/SW/position 1e308 0 0 km"}) {
+    EXPECT_NE(Apply(refused), 0) << refused;
+  }
+  EXPECT_DOUBLE_EQ(Counter().GetWidth(), 50.);
   EXPECT_EQ(Apply("/tarvo/SW/material G4_Al"), 0);
   EXPECT_EQ(Counter().GetMaterial(), "G4_Al");
   // The standard commands are still there.

@@ -16,6 +16,7 @@
 #include "G4SDManager.hh"
 #include "G4Tubs.hh"
 #include "G4VisAttributes.hh"
+#include "Randomize.hh"
 #include "ScintConstructor.hh"
 #include "SensitiveDetectorFactory.hh"
 
@@ -257,6 +258,83 @@ TEST_F(WorldTest, WorldSizeCommandsApplyAtTheNextConstruction) {
   EXPECT_NE(Apply("/tarvo/length 4 furlongs"), 0);
 }
 
+TEST_F(WorldTest, SizeCommandsRefuseWhatCannotBeBuilt) {
+  for (const char* refused :
+       {"/tarvo/width -5 cm", "/tarvo/width 0 m", "/tarvo/height 101 m", "/tarvo/length 5",
+        "/tarvo/CsI/innerRadius 0.4 mm", "/tarvo/CsI/crystalLength 0 cm",
+        "/tarvo/CsI/ringLength 0.05 mm", "/tarvo/CsI/crystalsPerRing 361", "/tarvo/CsI/rings 101",
+        "/tarvo/CsI/rings 2147483647"}) {
+    EXPECT_NE(Apply(refused), 0) << refused;
+  }
+  EXPECT_DOUBLE_EQ(World().GetWidth(), 1000.);
+  EXPECT_EQ(Apply("/tarvo/height 100 m"), 0);
+  EXPECT_DOUBLE_EQ(World().GetHeight(), 100000.);
+}
+
+// The assembly check draws its surface points from the engine and puts the engine back as it
+// was, so that the events of a run do not depend on how often the geometry was built.
+TEST_F(WorldTest, ConstructionLeavesTheRandomEngineAsItWas) {
+  const std::vector<unsigned long> before = G4Random::getTheEngine()->put();
+  Build();
+  EXPECT_EQ(G4Random::getTheEngine()->put(), before);
+}
+
+struct FaultyAssembly {
+  const char* name;
+  std::vector<const char*> commands;
+  const char* message;
+};
+
+void PrintTo(const FaultyAssembly& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FaultyAssemblyDeathTest : public DetectorFixture,
+                                public ::testing::WithParamInterface<FaultyAssembly> {};
+
+// Sizes each command accepts but that do not fit together stop the construction, naming the
+// volumes and the commands to change.
+TEST_P(FaultyAssemblyDeathTest, ConstructionStopsNamingVolumesAndCommands) {
+  for (const char* command : GetParam().commands) ASSERT_EQ(Apply(command), 0) << command;
+  EXPECT_DEATH(
+      {
+        CoutToCerr redirect;
+        fDetector->Construct();
+      },
+      GetParam().message);
+}
+
+const char* const kWorldCommands = "Change /tarvo/width, height or length";
+const char* const kCsICommands = "/tarvo/CsI/innerRadius, crystalLength, ringLength";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FaultyAssemblyDeathTest,
+    ::testing::Values(
+        FaultyAssembly{"BeamLineOutOfAShortWorld",
+                       {"/tarvo/length 2 m"},
+                       "World002.*The volume /tarvo/BeamLine reaches outside the world of 1000 x "
+                       "1000 x 2000 mm. Change /tarvo/width, height or length and"},
+        FaultyAssembly{"PrimaryStartOutsideTheWorld", {"/tarvo/length 1 m"}, kWorldCommands},
+        FaultyAssembly{"CsIInsideTheCrystal",
+                       {"/tarvo/CsI/innerRadius 20 cm"},
+                       "The volumes /tarvo/CsI and NaI overlap. Change /tarvo/CsI/innerRadius"},
+        FaultyAssembly{"CsIOnTheFlange",
+                       {"/tarvo/CsI/innerRadius 26.9 cm"},
+                       "The volumes /tarvo/CsI and flange1_u overlap"},
+        FaultyAssembly{"CsIOutOfTheWorld",
+                       {"/tarvo/CsI/crystalLength 25 cm"},
+                       "The volume /tarvo/CsI reaches outside the world.*height or length; or "
+                       "/tarvo/CsI/innerRadius, crystalLength"},
+        FaultyAssembly{"StandAloneModuleLongerThanTheWorld",
+                       {"/tarvo/UseStandAloneModule true", "/tarvo/StandAloneModuleName BeamLine",
+                        "/tarvo/length 50 cm"},
+                       kWorldCommands},
+        FaultyAssembly{"StandAloneCsIWiderThanTheWorld",
+                       {"/tarvo/UseStandAloneModule true", "/tarvo/StandAloneModuleName CsI",
+                        "/tarvo/width 90 cm"},
+                       kCsICommands}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StandAloneCase {
   const char* module;
   const char* envelopeSolid;
@@ -314,9 +392,19 @@ TEST_F(WorldTest, StandAloneCounterKeepsItsInitOrItsLayoutValues) {
   EXPECT_DOUBLE_EQ(t2->GetOuterRadius(), 171.45);
 }
 
+TEST_F(WorldTest, UnknownStandAloneModuleIsRefusedByTheCommand) {
+  CoutCapture capture;
+  EXPECT_NE(G4UImanager::GetUIpointer()->ApplyCommand("/tarvo/StandAloneModuleName beamwc"), 0);
+  EXPECT_NE(capture.Err().find("no module named \"beamwc\"; the modules are B1 B2 BeamLine BeamWC "
+                               "CsI SW SiStrip T1 T2 Target V2 V3 WC3 WC3Frame"),
+            std::string::npos)
+      << capture.Err();
+  EXPECT_EQ(World().GetStandAloneModuleName(), "NoNameSpecified");
+}
+
 TEST_F(WorldTest, UnknownStandAloneModuleStopsTheProgram) {
   Apply("/tarvo/UseStandAloneModule true");
-  Apply("/tarvo/StandAloneModuleName beamwc");
+  World().SetStandAloneModuleName("beamwc");
   EXPECT_DEATH(
       {
         CoutToCerr redirect;

@@ -1,5 +1,5 @@
-"""Checks the GDML file that detsim wrote: every reference resolves, and the world holds the 23
-placements of the full detector. Where ROOT has its geometry library (the PyPI wheel has none),
+"""Checks the GDML file that detsim wrote: every reference resolves, the world holds the 23
+placements of the full detector, and the sensitive volumes name their detectors. Where ROOT has its geometry library (the PyPI wheel has none),
 ROOT also imports the file."""
 import sys
 import xml.etree.ElementTree as ET
@@ -32,6 +32,14 @@ placed = [p.find("volumeref").get("ref") for p in placements]
 for needed in ("NaI", "Zr", "beamWC_envelope", "wc3_envelope", "csi_envelope", "sistrip_envelope"):
     if not any(name.startswith(needed) for name in placed):
         sys.exit(f"no {needed} among the world's placements")
+
+detectors = {v.get("name").split("0x")[0]: a.get("auxvalue")
+             for v in root.find("structure").iter("volume") for a in v.iter("auxiliary")
+             if a.get("auxtype") == "SensDet"}
+expected = {"NaI": "crystalSD", "Zr": "zirconiumSD", "Cell": "wireChamberSD", "/tarvo/T1": "scintSD"}
+for volume, detector in expected.items():
+    if detectors.get(volume) != detector:
+        sys.exit(f"volume {volume} carries the detector {detectors.get(volume)}, not {detector}")
 
 import ROOT  # noqa: E402  (slow to load: only once the file itself is known to be sound)
 

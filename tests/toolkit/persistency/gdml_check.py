@@ -2,10 +2,12 @@
 """Independent check of the toolkit's GDML writer.
 
 Runs the writer program (argv[1]) to produce a GDML file (argv[2]), then reads the file with
-nothing but the standard library and numpy: resolves defines and units, computes the cubic
-volume of every solid on its own (closed forms for box, tube and trd; Monte Carlo with a stated
-error for Boolean solids), counts placements and volume instances, checks every reference,
-and compares all of it with what the toolkit printed about its own geometry.
+nothing but the standard library and numpy: resolves defines and units, checks every
+reference, expands the volume tree into its instances (replicas included), and compares each
+instance, in depth-first order, with what the toolkit printed about it (GeometryReport.hh): the
+logical volume, the sensitive detector (auxiliary "SensDet"), the solid's kind and dimensions
+(for a Boolean solid its cubic volume, by Monte Carlo with a stated error) and the world
+transform of the frame the solid stands in.
 """
 
 import math
@@ -70,15 +72,13 @@ class Box:
     def __init__(self, el):
         u = LENGTH[el.get("lunit", "mm")]
         self.half = np.array([float(el.get(a)) * u / 2 for a in "xyz"])
+        self.signature = ("box", *self.half)
 
     def bounds(self):
         return -self.half, self.half
 
     def inside(self, p):
         return np.all(np.abs(p) <= self.half, axis=1)
-
-    def exact_volume(self):
-        return float(np.prod(2 * self.half))
 
 
 class Tube:
@@ -89,6 +89,7 @@ class Tube:
         self.dz = float(el.get("z")) * u / 2
         self.start = float(el.get("startphi", 0)) * a
         self.delta = float(el.get("deltaphi")) * a
+        self.signature = ("tube", self.rmin, self.rmax, self.dz, self.start, self.delta)
 
     def bounds(self):
         return np.array([-self.rmax, -self.rmax, -self.dz]), np.array([self.rmax, self.rmax, self.dz])
@@ -101,15 +102,13 @@ class Tube:
             ok &= phi <= self.delta
         return ok
 
-    def exact_volume(self):
-        return self.delta / 2 * (self.rmax ** 2 - self.rmin ** 2) * 2 * self.dz
-
 
 class Trd:
     def __init__(self, el):
         u = LENGTH[el.get("lunit", "mm")]
         self.x1, self.x2, self.y1, self.y2, self.dz = (
             float(el.get(k)) * u / 2 for k in ("x1", "x2", "y1", "y2", "z"))
+        self.signature = ("trd", self.x1, self.x2, self.y1, self.y2, self.dz)
 
     def bounds(self):
         hx, hy = max(self.x1, self.x2), max(self.y1, self.y2)
@@ -120,11 +119,6 @@ class Trd:
         hx = self.x1 + (self.x2 - self.x1) * f
         hy = self.y1 + (self.y2 - self.y1) * f
         return (np.abs(p[:, 2]) <= self.dz) & (np.abs(p[:, 0]) <= hx) & (np.abs(p[:, 1]) <= hy)
-
-    def exact_volume(self):
-        # Integral of (2 hx(z)) (2 hy(z)) over z, both linear.
-        x1, x2, y1, y2 = self.x1, self.x2, self.y1, self.y2
-        return 2 * self.dz * ((x1 + x2) * (y1 + y2) + (x2 - x1) * (y2 - y1) / 3)
 
 
 class Moved:
@@ -147,6 +141,7 @@ class Moved:
 class Boolean:
     def __init__(self, op, first, second):
         self.op, self.first, self.second = op, first, second
+        self.signature = None
 
     def bounds(self):
         (alo, ahi), (blo, bhi) = self.first.bounds(), self.second.bounds()
@@ -160,8 +155,12 @@ class Boolean:
         a, b = self.first.inside(p), self.second.inside(p)
         return {"union": a | b, "subtraction": a & ~b, "intersection": a & b}[self.op]
 
-    def exact_volume(self):
-        return None
+
+    def volume(self):
+        """Monte Carlo cubic volume and its error, computed once."""
+        if self.signature is None:
+            self.signature = ("boolean", *monte_carlo_volume(self))
+        return self.signature
 
 
 def monte_carlo_volume(solid):
@@ -219,6 +218,10 @@ def read_gdml(path):
             problems.append(f"volume {name}: unknown material {material}")
         if solid not in solids:
             problems.append(f"volume {name}: unknown solid {solid}")
+        detector = "-"
+        for aux in vol.findall("auxiliary"):
+            if aux.get("auxtype") == "SensDet":
+                detector = aux.get("auxvalue")
         children = []
         for child in vol:
             if child.tag not in ("physvol", "replicavol"):
@@ -227,8 +230,12 @@ def read_gdml(path):
             ref = child.find("volumeref").get("ref")
             if ref not in volumes:
                 problems.append(f"volume {name} places {ref} before it is defined")
-            children.append((ref, int(child.get("number", 1))))
-        volumes[name] = (solid, children)
+            if child.tag == "physvol":
+                frame, t = defines.transform(child, "position", "rotation")
+                children.append((ref, [(frame.T, t)]))
+            else:
+                children.append((ref, replica_copies(child)))
+        volumes[name] = (solid, detector, children)
 
     world = root.find("setup").find("world").get("ref")
     if world not in volumes:
@@ -236,48 +243,83 @@ def read_gdml(path):
     return solids, volumes, placements, world, problems
 
 
-def count_copies(volumes, name, memo={}):
-    if name not in memo:
-        memo[name] = sum(n * (1 + count_copies(volumes, child)) for child, n in volumes[name][1])
-    return memo[name]
+def replica_copies(replicavol):
+    """(object rotation, translation) of every copy of a Cartesian replica."""
+    number = int(replicavol.get("number"))
+    along = replicavol.find("replicate_along_axis")
+    axis = np.array([float(along.find("direction").get(a, 0)) for a in "xyz"])
+    width_el, offset_el = along.find("width"), along.find("offset")
+    width = float(width_el.get("value")) * LENGTH[width_el.get("unit", "mm")]
+    offset = float(offset_el.get("value")) * LENGTH[offset_el.get("unit", "mm")]
+    return [(np.eye(3), axis * (-width * (number - 1) / 2 + i * width + offset))
+            for i in range(number)]
+
+
+def instances(volumes, name, rotation=np.eye(3), translation=np.zeros(3), depth=0):
+    """Depth-first (depth, volume, world object rotation, world translation) of every instance."""
+    yield depth, name, rotation, translation
+    for ref, copies in volumes[name][2]:
+        for r, t in copies:
+            yield from instances(volumes, ref, rotation @ r, translation + rotation @ t, depth + 1)
+
+
+def compare_instance(words, depth, name, rotation, translation, solids, volumes):
+    """Differences between one toolkit instance line and the file's instance, as text."""
+    solid_name, detector, _ = volumes[name]
+    solid = solids[solid_name]
+    where = f"instance at depth {depth} ({name})"
+    found = []
+    if int(words[1]) != depth or not name.startswith(words[2]):
+        return [f"{where}: the toolkit has {words[2]} at depth {words[1]}"]
+    if words[3] != detector:
+        found.append(f"{where}: sensitive detector {detector}, the toolkit {words[3]}")
+    kind, size = words[4], (3 if words[4] == "box" else 5 if words[4] in ("tube", "trd") else 2)
+    values = [float(w) for w in words[5:5 + size]]
+    frame = np.array([float(w) for w in words[5 + size:14 + size]]).reshape(3, 3)
+    origin = np.array([float(w) for w in words[14 + size:17 + size]])
+    signature = solid.volume() if isinstance(solid, Boolean) else solid.signature
+    if signature[0] != kind:
+        found.append(f"{where}: solid {signature[0]}, the toolkit {kind}")
+    elif kind == "boolean":
+        allowed = 5 * math.hypot(signature[2], values[1]) + 1e-9 * abs(values[0])
+        if abs(signature[1] - values[0]) > allowed:
+            found.append(f"{where}: cubic volume {signature[1]:.6g} mm3 (+-{signature[2]:.3g}), "
+                         f"the toolkit {values[0]:.6g} (+-{values[1]:.3g})")
+    elif not np.allclose(signature[1:], values, rtol=1e-12, atol=1e-9):
+        found.append(f"{where}: {kind} {signature[1:]}, the toolkit {values}")
+    if not np.allclose(rotation, frame, atol=1e-12) or not np.allclose(translation, origin,
+                                                                        rtol=1e-12, atol=1e-9):
+        found.append(f"{where}: placed at {translation} rotated {rotation.tolist()}, "
+                     f"the toolkit at {origin} rotated {frame.tolist()}")
+    return found
 
 
 def main():
     tool, path = sys.argv[1], sys.argv[2]
     report = subprocess.run([tool, path], check=True, capture_output=True, text=True).stdout
     solids, volumes, placements, world, problems = read_gdml(path)
+    if problems:
+        for problem in problems:
+            print("FAIL:", problem)
+        return 1
 
-    checked = 0
+    toolkit = [line.split() for line in report.splitlines() if line.startswith("instance ")]
+    in_file = list(instances(volumes, world))
+    if len(toolkit) != len(in_file):
+        problems.append(f"{len(in_file)} volume instances in the file, {len(toolkit)} in the "
+                        "toolkit")
+    for words, (depth, name, rotation, translation) in zip(toolkit, in_file):
+        problems += compare_instance(words, depth, name, rotation, translation, solids, volumes)
     for line in report.splitlines():
-        words = line.split()
-        if words[0] == "volume":
-            name, toolkit_volume, toolkit_error = words[1], float(words[2]), float(words[3])
-            if name not in volumes:
-                problems.append(f"volume {name} missing from the GDML file")
-                continue
-            solid = solids[volumes[name][0]]
-            exact = solid.exact_volume()
-            if exact is not None:
-                volume, error = exact, 0.0
-            else:
-                volume, error = monte_carlo_volume(solid)
-            allowed = 5 * math.hypot(error, toolkit_error) + 1e-9 * abs(toolkit_volume)
-            if abs(volume - toolkit_volume) > allowed:
-                problems.append(f"volume {name}: GDML gives {volume:.6g} mm3 (+-{error:.3g}), "
-                                f"the toolkit {toolkit_volume:.6g} (+-{toolkit_error:.3g})")
-            checked += 1
-        elif words[0] == "placements" and int(words[1]) != placements:
-            problems.append(f"{placements} placements in the file, {words[1]} in the toolkit")
-        elif words[0] == "copies" and int(words[1]) != count_copies(volumes, world):
-            problems.append(f"{count_copies(volumes, world)} volume instances in the file, "
-                            f"{words[1]} in the toolkit")
+        if line.startswith("placements ") and int(line.split()[1]) != placements:
+            problems.append(f"{placements} placements in the file, {line.split()[1]} in the "
+                            "toolkit")
 
-    print(f"{checked} volumes, {placements} placements and "
-          f"{count_copies(volumes, world)} instances compared")
-    for problem in problems:
+    print(f"{len(in_file)} instances and {placements} placements compared")
+    for problem in problems[:50]:
         print("FAIL:", problem)
-    print(f"{checked - len(problems)} passed, {len(problems)} failed")
-    return 1 if problems or checked == 0 else 0
+    print(f"{len(in_file) - len(problems)} passed, {len(problems)} failed")
+    return 1 if problems or not in_file else 0
 
 
 if __name__ == "__main__":

@@ -20,12 +20,15 @@
 #include "G4ProcessType.hh"
 #include "G4RunManager.hh"
 #include "G4StateManager.hh"
+#include "G4Step.hh"
 #include "G4SystemOfUnits.hh"
+#include "G4Track.hh"
 #include "G4TransportationManager.hh"
 #include "G4UIcommandStatus.hh"
 #include "G4UImanager.hh"
 #include "G4UniformMagField.hh"
 #include "G4UserLimits.hh"
+#include "G4UserSteppingAction.hh"
 #include "KernelTestProgram.hh"
 
 namespace {
@@ -357,6 +360,34 @@ TEST_F(KernelRun, MuonSpinsPrecessAtRestInADetectorWideField) {
   EXPECT_NEAR(alongSpin / events, 1. / 9., 4. * sigma);
   // Averaged over the turns the asymmetry along the first spin is nearly gone.
   EXPECT_NEAR(alongX / events, 0., 4. * sigma);
+}
+
+// Whatever a process or a user action may leave in a track, a position, direction or energy
+// that is not finite ends that track with a warning instead of stepping on NaN.
+TEST_F(KernelRun, ATrackWithANonFiniteStateIsKilledWithAWarning) {
+  class Poison : public G4UserSteppingAction {
+   public:
+    void UserSteppingAction(const G4Step* step) override {
+      G4Track* track = step->GetTrack();
+      if (track->GetCurrentStepNumber() != 1) return;
+      const double nan = std::nan("");
+      if (field == 0) track->SetPosition(G4ThreeVector(nan, 0, 0));
+      if (field == 1) track->SetMomentumDirection(G4ThreeVector(0, nan, 1));
+      if (field == 2) track->SetKineticEnergy(nan);
+    }
+    int field = 0;
+  };
+  G4RunManager* runManager = G4RunManager::GetRunManager();
+  auto* recorder = const_cast<G4UserSteppingAction*>(runManager->GetUserSteppingAction());
+  Poison poison;
+  runManager->SetUserAction(&poison);
+  for (poison.field = 0; poison.field < 3; ++poison.field) {
+    CoutCapture capture;
+    BeamOn(1);
+    EXPECT_EQ(Record().events, 1);
+    EXPECT_NE(capture.Out().find("Track0010"), std::string::npos) << "field " << poison.field;
+  }
+  runManager->SetUserAction(recorder);
 }
 
 using KernelRunDeathTest = KernelRun;

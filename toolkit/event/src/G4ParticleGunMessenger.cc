@@ -1,5 +1,7 @@
 #include "G4ParticleGunMessenger.hh"
 
+#include <cmath>
+
 #include "G4ParticleDefinition.hh"
 #include "G4ParticleGun.hh"
 #include "G4ParticleTable.hh"
@@ -9,6 +11,7 @@
 #include "G4UIcmdWithAString.hh"
 #include "G4UIcmdWithAnInteger.hh"
 #include "G4UIcmdWithoutParameter.hh"
+#include "G4UIcommandStatus.hh"
 #include "G4UIdirectory.hh"
 #include "G4ios.hh"
 
@@ -44,6 +47,7 @@ G4ParticleGunMessenger::G4ParticleGunMessenger(G4ParticleGun* fPtclGun)
   energyCmd->SetGuidance("Set kinetic energy.");
   energyCmd->SetParameterName("Energy", true, true);
   energyCmd->SetDefaultUnit("GeV");
+  energyCmd->SetRange("Energy >= 0");
 
   momCmd = new G4UIcmdWith3VectorAndUnit("/gun/momentum", this);
   momCmd->SetGuidance("Set momentum. This command is equivalent to two commands");
@@ -58,6 +62,7 @@ G4ParticleGunMessenger::G4ParticleGunMessenger(G4ParticleGun* fPtclGun)
   momAmpCmd->SetGuidance("This command should be used alternatively with /gun/energy.");
   momAmpCmd->SetParameterName("Momentum", true, true);
   momAmpCmd->SetDefaultUnit("GeV");
+  momAmpCmd->SetRange("Momentum >= 0");
 
   positionCmd = new G4UIcmdWith3VectorAndUnit("/gun/position", this);
   positionCmd->SetGuidance("Set starting position of the particle.");
@@ -94,6 +99,20 @@ G4ParticleGunMessenger::~G4ParticleGunMessenger() {
   delete gunDirectory;
 }
 
+namespace {
+// A direction is kept as a unit vector: one whose length overflows or underflows in double
+// precision would become NaN or zero, and a track could then never leave its first step.
+G4bool CanBeNormalised(G4UIcommand* command, const G4ThreeVector& vector) {
+  const G4double length = vector.mag();
+  if (std::isfinite(length) && length > 0) return true;
+  G4ExceptionDescription ed;
+  ed << "the vector (" << vector.x() << ", " << vector.y() << ", " << vector.z()
+     << ") has no direction that double precision can represent";
+  command->CommandFailed(fParameterOutOfRange, ed);
+  return false;
+}
+}  // namespace
+
 void G4ParticleGunMessenger::SetNewValue(G4UIcommand* command, G4String newValues) {
   if (command == listCmd) {
     particleTable->DumpTable("ALL");
@@ -106,11 +125,13 @@ void G4ParticleGunMessenger::SetNewValue(G4UIcommand* command, G4String newValue
     }
     fParticleGun->SetParticleDefinition(particle);
   } else if (command == directionCmd) {
-    fParticleGun->SetParticleMomentumDirection(directionCmd->GetNew3VectorValue(newValues));
+    const G4ThreeVector direction = directionCmd->GetNew3VectorValue(newValues);
+    if (CanBeNormalised(command, direction)) fParticleGun->SetParticleMomentumDirection(direction);
   } else if (command == energyCmd) {
     fParticleGun->SetParticleEnergy(energyCmd->GetNewDoubleValue(newValues));
   } else if (command == momCmd) {
-    fParticleGun->SetParticleMomentum(momCmd->GetNew3VectorValue(newValues));
+    const G4ThreeVector momentum = momCmd->GetNew3VectorValue(newValues);
+    if (CanBeNormalised(command, momentum)) fParticleGun->SetParticleMomentum(momentum);
   } else if (command == momAmpCmd) {
     fParticleGun->SetParticleMomentum(momAmpCmd->GetNewDoubleValue(newValues));
   } else if (command == positionCmd) {

@@ -61,7 +61,8 @@ G4GeometryMessenger::G4GeometryMessenger(G4TransportationManager* tman) : tmanag
   resolCmd->SetGuidance("checking overlaps.");
   resolCmd->SetParameterName("resolution", true);
   resolCmd->SetDefaultValue(10000);
-  resolCmd->SetRange("resolution > 0");
+  resolCmd->SetGuidance("At most one million: the points are held in memory.");
+  resolCmd->SetRange("resolution > 0 && resolution <= 1000000");
   resolCmd->AvailableForStates(G4State_PreInit, G4State_Idle);
 
   rslCmd = std::make_unique<G4UIcmdWithAnInteger>("/geometry/test/recursion_start", this);

@@ -101,6 +101,8 @@ class G4UImanager : public G4VStateDependent {
   G4UImanager();
 
   void ReportRefusal(const G4String& aCommand, G4int code, const G4UIcommand* target) const;
+  // Runs macroFile once with the alias variableName set to value; false when it failed.
+  G4bool LoopPass(const char* macroFile, const char* variableName, const G4String& value);
   G4String CurrentParameterToken(const char* aCommand, G4int parameterNumber);
 
   std::unique_ptr<G4UIcommandTree> treeTop;

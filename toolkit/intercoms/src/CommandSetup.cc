@@ -1,5 +1,6 @@
 #include "detail/CommandSetup.hh"
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 #include <vector>
@@ -30,13 +31,18 @@ G4String InDefaultUnit(const G4String& parameterList, std::size_t nValues,
     if (!IsDouble(values.back())) return parameterList;
   }
   G4String unit = next();
+  if (unit.empty() && !unitParameter.IsOmittable()) return parameterList;
   if (unit.empty()) unit = defaultUnit;
   G4String reason;
   if (CheckParameterValue(unitParameter, unit, reason) != 0) return parameterList;
   const G4double factor = G4UIcommand::ValueOf(unit) / G4UIcommand::ValueOf(defaultUnit);
   std::ostringstream os;
   os << std::setprecision(17);
-  for (const auto& value : values) os << G4UIcommand::ConvertToDouble(value) * factor << " ";
+  for (const auto& value : values) {
+    const G4double converted = G4UIcommand::ConvertToDouble(value) * factor;
+    if (!std::isfinite(converted)) return parameterList;
+    os << converted << " ";
+  }
   os << defaultUnit;
   return os.str();
 }

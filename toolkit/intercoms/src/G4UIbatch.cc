@@ -1,12 +1,20 @@
 #include "G4UIbatch.hh"
 
+#include <sys/stat.h>
+
 #include <vector>
 
 #include "G4UIcommandStatus.hh"
 #include "G4UImanager.hh"
 #include "G4ios.hh"
+#include "detail/CommandLimits.hh"
 
 namespace {
+G4bool IsRegularFile(const char* fileName) {
+  struct stat info {};
+  return stat(fileName, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Splits a line at blanks, keeping a double-quoted string (blanks included) as one token.
 std::vector<G4String> Tokenize(const G4String& line) {
   std::vector<G4String> tokens;
@@ -29,20 +37,40 @@ std::vector<G4String> Tokenize(const G4String& line) {
 
 G4UIbatch::G4UIbatch(const char* fileName, G4UIsession* prevSession)
     : G4UIsession(1), previousSession(prevSession), macroName(fileName) {
-  macroStream.open(fileName);
+  // A device or FIFO (/dev/zero, a terminal) may never end; only a regular file is a macro.
+  if (IsRegularFile(fileName)) macroStream.open(fileName);
   isOpened = macroStream.is_open();
   if (!isOpened) {
     G4cerr << "ERROR: Can not open a macro file <" << fileName
-           << ">. Set macro path with \"/control/macroPath\" if needed." << G4endl;
+           << ">: it is not a readable regular file. Set macro path with \"/control/macroPath\" "
+           << "if needed." << G4endl;
     lastRC = fParameterUnreadable;
   }
+}
+
+G4bool G4UIbatch::ReadLine(G4String& line) {
+  line.clear();
+  std::streambuf* in = macroStream.rdbuf();
+  for (int c = in->sbumpc(); c != '\n'; c = in->sbumpc()) {
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty()) return false;
+      break;
+    }
+    if (line.size() == detail::kMaxCommandLength) {
+      tooLong = true;
+      return false;
+    }
+    line += static_cast<char>(c);
+  }
+  ++lineNumber;
+  return true;
 }
 
 G4String G4UIbatch::ReadCommand() {
   G4String command;
   G4bool continued = false;
   G4String line;
-  while (std::getline(macroStream, line)) {
+  while (ReadLine(line)) {
     for (auto& c : line) {
       if (c == '\t' || c == '\r') c = ' ';
     }
@@ -58,8 +86,13 @@ G4String G4UIbatch::ReadCommand() {
       }
       command += token + " ";
     }
+    if (command.size() > detail::kMaxCommandLength) {
+      tooLong = true;
+      break;
+    }
     if (!continued && !command.empty()) break;
   }
+  if (tooLong) return "exit";
   G4StrUtil::strip(command);
   return command.empty() ? G4String("exit") : command;
 }
@@ -78,6 +111,12 @@ G4UIsession* G4UIbatch::SessionStart() {
       lastRC = status;
       break;
     }
+  }
+  if (tooLong) {
+    G4cerr << "***** Batch is interrupted!! ***** (macro file <" << macroName << ">, line "
+           << lineNumber + 1 << ": a command longer than " << detail::kMaxCommandLength
+           << " characters)" << G4endl;
+    lastRC = fParameterUnreadable;
   }
   return previousSession;
 }

@@ -1,6 +1,7 @@
 #include "G4UIcommand.hh"
 
 #include <algorithm>
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -49,6 +50,19 @@ T LeadingValue(const char* st) {
 
 G4bool IsNumericType(char type) {
   return G4String("IiLlDd").find(type) != G4String::npos;
+}
+
+// A value with a unit must stay finite in internal units: "1e308 km" would otherwise reach the
+// messenger as infinity.
+G4bool HasFiniteInternalValue(G4UIcommand::CommandType type, const G4String& parameters) {
+  if (type == G4UIcommand::WithADoubleAndUnitCmd) {
+    return std::isfinite(G4UIcommand::ConvertToDimensionedDouble(parameters));
+  }
+  if (type == G4UIcommand::With3VectorAndUnitCmd) {
+    const G4ThreeVector v = G4UIcommand::ConvertToDimensioned3Vector(parameters);
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+  }
+  return true;
 }
 }  // namespace
 
@@ -127,6 +141,10 @@ G4int G4UIcommand::DoIt(G4String parameterList) {
     correctParameters += value;
   }
 
+  if (!HasFiniteInternalValue(commandType, correctParameters)) {
+    failureDescription = "'" + correctParameters + "' is not finite in internal units";
+    return fParameterOutOfRange + 99;
+  }
   if (CheckNewValue(correctParameters) != 0) return fParameterOutOfRange + 99;
   if (messenger != nullptr) messenger->SetNewValue(this, correctParameters);
   return fCommandSucceeded;

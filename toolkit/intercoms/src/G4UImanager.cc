@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 
 #include "G4StateManager.hh"
@@ -15,6 +16,7 @@
 #include "G4UIcontrolMessenger.hh"
 #include "G4UIsession.hh"
 #include "G4ios.hh"
+#include "detail/CommandLimits.hh"
 
 namespace {
 G4UImanager* theInstance = nullptr;
@@ -25,9 +27,13 @@ constexpr G4int kMaxMacroDepth = 64;
 // Bounds alias substitution, which an alias containing itself would make endless.
 constexpr G4int kMaxAliasSubstitutions = 1000;
 
-G4String WithoutDoubledSlashes(G4String path) {
-  for (std::size_t i = path.find("//"); i != G4String::npos; i = path.find("//")) path.erase(i, 1);
-  return path;
+G4String WithoutDoubledSlashes(const G4String& path) {
+  G4String single;
+  single.reserve(path.size());
+  for (char c : path) {
+    if (c != '/' || single.empty() || single.back() != '/') single += c;
+  }
+  return single;
 }
 }  // namespace
 
@@ -106,27 +112,39 @@ void G4UImanager::Loop(const char* macroFile, const char* variableName, G4double
     lastRC = fParameterOutOfRange;
     return;
   }
-  // Values are computed from the step count, so that rounding never drops the final value.
-  const G4double steps = (finalValue - initialValue) / stepSize;
-  std::ostringstream values;
-  for (long k = 0; k <= static_cast<long>(std::floor(steps + 1e-9)); ++k) {
-    values << initialValue + static_cast<G4double>(k) * stepSize << " ";
+  // Values are computed from the pass number, so that rounding never drops the final value.
+  const G4double lastPass = std::floor((finalValue - initialValue) / stepSize + 1e-9);
+  if (!(lastPass < detail::kMaxLoopPasses)) {
+    G4cerr << "***** Loop over <" << macroFile << "> not executed: from " << initialValue << " to "
+           << finalValue << " in steps of " << stepSize << " makes more than "
+           << detail::kMaxLoopPasses << " passes *****" << G4endl;
+    lastRC = fParameterOutOfRange;
+    return;
   }
-  Foreach(macroFile, variableName, values.str().c_str());
+  std::ostringstream value;
+  for (G4int k = 0; k <= static_cast<G4int>(lastPass); ++k) {
+    value.str("");
+    value << initialValue + static_cast<G4double>(k) * stepSize;
+    if (!LoopPass(macroFile, variableName, value.str())) break;
+  }
 }
 
 void G4UImanager::Foreach(const char* macroFile, const char* variableName, const char* candidates) {
   G4Tokenizer next(candidates);
   for (G4String value = next(); !value.empty(); value = next()) {
-    SetAlias((G4String(variableName) + " " + value).c_str());
-    ExecuteMacroFile(FindMacroPath(macroFile));
-    if (lastRC != 0) {
-      G4ExceptionDescription ed;
-      ed << "Loop aborted due to a command execution error - error code " << lastRC;
-      G4Exception("G4UImanager::Foreach", "UIMAN0201", JustWarning, ed);
-      break;
-    }
+    if (!LoopPass(macroFile, variableName, value)) break;
   }
+}
+
+G4bool G4UImanager::LoopPass(const char* macroFile, const char* variableName,
+                             const G4String& value) {
+  SetAlias((G4String(variableName) + " " + value).c_str());
+  ExecuteMacroFile(FindMacroPath(macroFile));
+  if (lastRC == 0) return true;
+  G4ExceptionDescription ed;
+  ed << "Loop aborted due to a command execution error - error code " << lastRC;
+  G4Exception("G4UImanager::Foreach", "UIMAN0201", JustWarning, ed);
+  return false;
 }
 
 void G4UImanager::LoopS(const char* valueList) {
@@ -153,6 +171,11 @@ void G4UImanager::ForeachS(const char* valueList) {
 }
 
 G4int G4UImanager::ApplyCommand(const char* aCmd) {
+  if (std::strlen(aCmd) > detail::kMaxCommandLength) {
+    G4cerr << "***** Command <" << G4String(aCmd).substr(0, 200) << "...> is longer than "
+           << detail::kMaxCommandLength << " characters -- command ignored *****" << G4endl;
+    return fParameterUnreadable;
+  }
   const G4String aCommand = SolveAlias(aCmd);
   if (aCommand.empty()) return fAliasNotFound;
   if (verboseLevel != 0) G4cout << aCommand << G4endl;
@@ -295,6 +318,12 @@ G4String G4UImanager::SolveAlias(const char* aCmd) {
       return G4String();
     }
     aCommand.replace(open, close - open + 1, *value);
+    if (aCommand.size() > detail::kMaxCommandLength) {
+      G4cerr << "***** Alias substitution in <" << G4String(aCmd).substr(0, 200)
+             << "> makes a command longer than " << detail::kMaxCommandLength
+             << " characters -- command ignored *****" << G4endl;
+      return G4String();
+    }
   }
   return aCommand;
 }

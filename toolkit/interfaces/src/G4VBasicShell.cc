@@ -15,6 +15,18 @@ G4String ArgumentOf(const G4String& command) {
   return blank == G4String::npos ? G4String() : G4StrUtil::strip_copy(command.substr(blank + 1));
 }
 
+// The history entry that "!N" names: N must be a plain decimal number below the number of
+// entries; anything else (a sign, letters, more digits than an int holds) gives -1.
+G4int HistoryIndex(const G4String& text, G4int entries) {
+  const G4String digits = G4StrUtil::strip_copy(text);
+  if (digits.empty() || digits.size() > 9 ||
+      digits.find_first_not_of("0123456789") != G4String::npos) {
+    return -1;
+  }
+  const G4int index = std::stoi(digits);
+  return index < entries ? index : -1;
+}
+
 G4bool IsShellCommand(const G4String& line, const char* name) {
   const G4String n = name;
   return line == n || G4StrUtil::starts_with(line, G4String(n + " "));
@@ -91,9 +103,8 @@ void G4VBasicShell::ApplyShellCommand(const G4String& command, G4bool& exitSessi
       G4cout << i << ": " << ui->GetPreviousCommand(i) << G4endl;
     }
   } else if (line[0] == '!') {
-    G4int index = -1;
-    std::istringstream(line.substr(1)) >> index;
-    if (index >= 0 && index < ui->GetNumberOfHistory()) {
+    const G4int index = HistoryIndex(line.substr(1), ui->GetNumberOfHistory());
+    if (index >= 0) {
       const G4String previous = ui->GetPreviousCommand(index);
       G4cout << previous << G4endl;
       ExecuteCommand(ModifyToFullPathCommand(previous));

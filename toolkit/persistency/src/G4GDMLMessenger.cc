@@ -13,7 +13,8 @@ G4GDMLMessenger::G4GDMLMessenger(G4GDMLParser* myPars) : myParser(myPars) {
 
   writerCmd = std::make_unique<G4UIcmdWithAString>("/persistency/gdml/write", this);
   writerCmd->SetGuidance("Write GDML file from the world volume of the geometry.");
-  writerCmd->SetGuidance("An existing file is not replaced.");
+  writerCmd->SetGuidance("An existing file is replaced only if the program allows overwriting;");
+  writerCmd->SetGuidance("anything at the path that is not a regular file is never replaced.");
   writerCmd->SetParameterName("filename", false);
   writerCmd->AvailableForStates(G4State_Idle);
 
@@ -28,7 +29,13 @@ G4GDMLMessenger::~G4GDMLMessenger() = default;
 
 void G4GDMLMessenger::SetNewValue(G4UIcommand* command, G4String newValue) {
   if (command == writerCmd.get()) {
-    myParser->Write(newValue);
+    const G4String failure = myParser->TryWrite(newValue, G4GDMLParser::TrackingWorld(), true,
+                                                G4GDML_DEFAULT_SCHEMALOCATION);
+    if (!failure.empty()) {
+      G4ExceptionDescription ed;
+      ed << "GDML file " << newValue << " not written: " << failure;
+      command->CommandFailed(ed);
+    }
   } else if (command == appendCmd.get()) {
     myParser->SetAddPointerToName(G4UIcmdWithABool::GetNewBoolValue(newValue));
   }

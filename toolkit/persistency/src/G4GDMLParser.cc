@@ -1,7 +1,6 @@
 #include "G4GDMLParser.hh"
 
-#include <cstdio>
-#include <fstream>
+#include <sstream>
 
 #include "G4GDMLMessenger.hh"
 #include "G4LogicalVolume.hh"
@@ -9,9 +8,10 @@
 #include "G4TransportationManager.hh"
 #include "G4VPhysicalVolume.hh"
 #include "detail/GdmlWriter.hh"
+#include "detail/SafeFileWrite.hh"
 
 namespace {
-void Refuse(const G4String& filename, const G4String& reason) {
+void Warn(const G4String& filename, const G4String& reason) {
   G4ExceptionDescription ed;
   ed << "GDML file " << filename << " not written: " << reason;
   G4Exception("G4GDMLParser::Write()", "InvalidSetup", JustWarning, ed);
@@ -22,55 +22,35 @@ G4GDMLParser::G4GDMLParser() : fMessenger(std::make_unique<G4GDMLMessenger>(this
 
 G4GDMLParser::~G4GDMLParser() = default;
 
+const G4LogicalVolume* G4GDMLParser::TrackingWorld() {
+  const G4VPhysicalVolume* world = G4TransportationManager::GetTransportationManager()
+                                       ->GetNavigatorForTracking()
+                                       ->GetWorldVolume();
+  return world != nullptr ? world->GetLogicalVolume() : nullptr;
+}
+
 void G4GDMLParser::Write(const G4String& filename, const G4VPhysicalVolume* pvol,
                          G4bool storeReferences, const G4String& SchemaLocation) {
-  if (pvol == nullptr) {
-    pvol = G4TransportationManager::GetTransportationManager()
-               ->GetNavigatorForTracking()
-               ->GetWorldVolume();
-  }
-  if (pvol == nullptr) {
-    Refuse(filename, "there is no world volume yet (initialise the run first).");
-    return;
-  }
-  Write(filename, pvol->GetLogicalVolume(), storeReferences, SchemaLocation);
+  Write(filename, pvol != nullptr ? pvol->GetLogicalVolume() : TrackingWorld(), storeReferences,
+        SchemaLocation);
 }
 
 void G4GDMLParser::Write(const G4String& filename, const G4LogicalVolume* lvol,
                          G4bool storeReferences, const G4String& SchemaLocation) {
-  if (lvol == nullptr) {
-    Refuse(filename, "no volume was given.");
-    return;
-  }
-  if (filename.empty()) {
-    Refuse(filename, "the file name is empty.");
-    return;
-  }
-  if (!fOverwrite && std::ifstream(filename).good()) {
-    Refuse(filename, "the file already exists.");
-    return;
-  }
-  detail::GdmlWriter writer(storeReferences && fAddPointerToName, SchemaLocation);
+  const G4String failure = TryWrite(filename, lvol, storeReferences, SchemaLocation);
+  if (!failure.empty()) Warn(filename, failure);
+}
+
+G4String G4GDMLParser::TryWrite(const G4String& filename, const G4LogicalVolume* lvol,
+                                G4bool storeReferences, const G4String& SchemaLocation) const {
+  if (lvol == nullptr) return "there is no world volume yet (initialise the run first).";
+  detail::GdmlWriter writer(storeReferences && fAddPointerToName, fSDExport, SchemaLocation);
   const G4String unsupported = writer.Prepare(*lvol);
-  if (!unsupported.empty()) {
-    Refuse(filename, "GDML cannot describe the " + unsupported + ".");
-    return;
-  }
-  const G4String partial = filename + ".part";
-  {
-    std::ofstream out(partial);
-    if (out) writer.Write(out, *lvol);
-    if (!out || !out.flush()) {
-      out.close();
-      std::remove(partial.c_str());
-      Refuse(filename, "cannot write to " + partial + ".");
-      return;
-    }
-  }
-  if (std::rename(partial.c_str(), filename.c_str()) != 0) {
-    std::remove(partial.c_str());
-    Refuse(filename, "cannot rename " + partial + " to it.");
-    return;
-  }
+  if (!unsupported.empty()) return "GDML cannot describe the " + unsupported + ".";
+  std::ostringstream text;
+  writer.Write(text, *lvol);
+  const G4String failure = detail::SafeFileWrite(filename, text.str(), fOverwrite);
+  if (!failure.empty()) return failure + ".";
   G4cout << "G4GDML: Writing '" << filename << "' done !" << G4endl;
+  return G4String();
 }

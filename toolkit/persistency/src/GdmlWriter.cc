@@ -13,6 +13,7 @@
 #include "G4Trd.hh"
 #include "G4Tubs.hh"
 #include "G4VPhysicalVolume.hh"
+#include "G4VSensitiveDetector.hh"
 
 namespace detail {
 
@@ -70,8 +71,8 @@ const char* AxisName(EAxis axis) {
 
 }  // namespace
 
-GdmlWriter::GdmlWriter(G4bool addPointers, const G4String& schemaLocation)
-    : fAddPointers(addPointers), fSchemaLocation(schemaLocation) {}
+GdmlWriter::GdmlWriter(G4bool addPointers, G4bool exportSD, const G4String& schemaLocation)
+    : fAddPointers(addPointers), fExportSD(exportSD), fSchemaLocation(schemaLocation) {}
 
 G4ThreeVector GdmlWriter::Angles(const G4RotationMatrix& m) {
   const G4double cosb = std::sqrt(m.xx() * m.xx() + m.yx() * m.yx());
@@ -130,13 +131,39 @@ void GdmlWriter::CollectSolid(const G4VSolid& solid) {
   fSolids.push_back(&solid);
 }
 
+void GdmlWriter::MarkUnfoldable(const G4LogicalVolume& top) {
+  fUnfoldable.insert(&top);
+  std::set<const G4LogicalVolume*> visited;
+  std::vector<const G4LogicalVolume*> pending{&top};
+  while (!pending.empty()) {
+    const G4LogicalVolume* lv = pending.back();
+    pending.pop_back();
+    if (!visited.insert(lv).second) continue;
+    for (std::size_t i = 0; i < lv->GetNoDaughters(); ++i) {
+      const G4VPhysicalVolume* pv = lv->GetDaughter(i);
+      if (pv->IsReplicated()) fUnfoldable.insert(pv->GetLogicalVolume());
+      pending.push_back(pv->GetLogicalVolume());
+    }
+  }
+}
+
+const G4DisplacedSolid* GdmlWriter::FoldedDisplacement(const G4LogicalVolume& lv) const {
+  if (fUnfoldable.count(&lv) != 0) return nullptr;
+  return dynamic_cast<const G4DisplacedSolid*>(lv.GetSolid());
+}
+
+const G4VSolid& GdmlWriter::WrittenSolid(const G4LogicalVolume& lv) const {
+  const G4DisplacedSolid* folded = FoldedDisplacement(lv);
+  return folded != nullptr ? *folded->GetConstituentMovedSolid() : *lv.GetSolid();
+}
+
 void GdmlWriter::Collect(const G4LogicalVolume& lv) {
   if (fSeen.count(&lv) != 0) return;
   for (std::size_t i = 0; i < lv.GetNoDaughters(); ++i) {
     Collect(*lv.GetDaughter(i)->GetLogicalVolume());
   }
   fSeen.insert(&lv);
-  CollectSolid(*lv.GetSolid());
+  CollectSolid(WrittenSolid(lv));
   if (lv.GetMaterial() != nullptr) CollectMaterial(*lv.GetMaterial());
   fVolumes.push_back(&lv);
 }
@@ -242,8 +269,8 @@ void GdmlWriter::WriteVolume(std::ostream& out, const G4LogicalVolume& lv) {
     out << "      <materialref ref=\""
         << NameOf(lv.GetMaterial(), lv.GetMaterial()->GetName(), "material") << "\"/>\n";
   }
-  out << "      <solidref ref=\"" << NameOf(lv.GetSolid(), lv.GetSolid()->GetName(), "solid")
-      << "\"/>\n";
+  const G4VSolid& solid = WrittenSolid(lv);
+  out << "      <solidref ref=\"" << NameOf(&solid, solid.GetName(), "solid") << "\"/>\n";
   for (std::size_t i = 0; i < lv.GetNoDaughters(); ++i) {
     const G4VPhysicalVolume* pv = lv.GetDaughter(i);
     const G4LogicalVolume* daughter = pv->GetLogicalVolume();
@@ -267,20 +294,35 @@ void GdmlWriter::WriteVolume(std::ostream& out, const G4LogicalVolume& lv) {
     const G4String pvName = NameOf(pv, pv->GetName(), "physvol");
     out << "      <physvol copynumber=\"" << pv->GetCopyNo() << "\" name=\"" << pvName << "\">\n"
         << "        <volumeref ref=\"" << volumeRef << "\"/>\n";
-    WriteTransform(out, "        ", pvName, "position", "rotation", pv->GetTranslation(),
-                   pv->GetRotation());
+    if (const G4DisplacedSolid* folded = FoldedDisplacement(*daughter)) {
+      // Constituent frame to mother frame: x -> Rp (Rd x + td) + tp.
+      const G4RotationMatrix placementObject = pv->GetObjectRotationValue();
+      const G4RotationMatrix frame = folded->GetFrameRotation() * placementObject.inverse();
+      WriteTransform(out, "        ", pvName, "position", "rotation",
+                     pv->GetTranslation() + placementObject * folded->GetObjectTranslation(),
+                     &frame);
+    } else {
+      WriteTransform(out, "        ", pvName, "position", "rotation", pv->GetTranslation(),
+                     pv->GetRotation());
+    }
     out << "      </physvol>\n";
+  }
+  const G4VSensitiveDetector* detector = lv.GetSensitiveDetector();
+  if (fExportSD && detector != nullptr) {
+    out << "      <auxiliary auxtype=\"SensDet\" auxvalue=\"" << Escaped(detector->GetName())
+        << "\"/>\n";
   }
   out << "    </volume>\n";
 }
 
 G4String GdmlWriter::Prepare(const G4LogicalVolume& top) {
+  MarkUnfoldable(top);
   Collect(top);
   return fUnsupported;
 }
 
 void GdmlWriter::Write(std::ostream& out, const G4LogicalVolume& top) {
-  Collect(top);
+  if (fUnfoldable.empty()) Prepare(top);
   out << std::setprecision(
       15);  // shortest form of the values as written (1.6, not 1.6000000000000001)
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"

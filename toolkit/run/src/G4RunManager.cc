@@ -518,10 +518,18 @@ void G4RunManager::rndmSaveThisEvent() {
 void G4RunManager::RestoreRandomNumberStatus(const G4String& fileN) {
   const G4String fileName =
       fileN.find('/') == std::string::npos ? G4String(randomNumberStatusDir + fileN) : fileN;
-  if (!std::ifstream(fileName).good()) {
+  // The engine reads the file until it has its state: only a regular file of the size of an
+  // engine status (a few kB) is handed to it, never a device such as /dev/zero.
+  constexpr std::uintmax_t kMaxStatusFileSize = 1 << 20;
+  std::error_code error;
+  const bool usable = std::filesystem::is_regular_file(fileName.c_str(), error) &&
+                      std::filesystem::file_size(fileName.c_str(), error) <= kMaxStatusFileSize &&
+                      !error && std::ifstream(fileName).good();
+  if (!usable) {
     G4ExceptionDescription message;
     message << "The random-number status file \"" << fileName
-            << "\" cannot be read; the engine keeps its state.";
+            << "\" cannot be read (not a regular file of at most " << kMaxStatusFileSize
+            << " bytes); the engine keeps its state.";
     G4Exception("G4RunManager::RestoreRandomNumberStatus()", "Run0073", JustWarning, message);
     return;
   }

@@ -1,5 +1,7 @@
 #include "G4TrackingManager.hh"
 
+#include <cmath>
+
 #include "G4ParticleDefinition.hh"
 #include "G4ProcessManager.hh"
 #include "G4SteppingManager.hh"
@@ -11,6 +13,29 @@
 #include "G4VSteppingVerbose.hh"
 #include "G4VUserTrackInformation.hh"
 #include "G4ios.hh"
+
+namespace {
+G4bool IsFinite(const G4ThreeVector& v) {
+  return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+// A track whose position, direction or energy is not a finite number cannot be transported: the
+// navigator and the processes would compute nothing but NaN, and the stepping loop might never
+// end. Such a track is killed with a warning, wherever the value came from.
+G4bool KillIfNotFinite(G4Track& track) {
+  if (IsFinite(track.GetPosition()) && IsFinite(track.GetMomentumDirection()) &&
+      std::isfinite(track.GetKineticEnergy())) {
+    return false;
+  }
+  G4ExceptionDescription ed;
+  ed << "Track " << track.GetTrackID() << " (" << track.GetDefinition()->GetParticleName()
+     << ") has position " << track.GetPosition() << ", direction " << track.GetMomentumDirection()
+     << " and kinetic energy " << track.GetKineticEnergy() << " MeV; it is killed.";
+  G4Exception("G4TrackingManager::ProcessOneTrack()", "Track0010", JustWarning, ed);
+  track.SetTrackStatus(fStopAndKill);
+  return true;
+}
+}  // namespace
 
 G4TrackingManager::G4TrackingManager()
     : fpSteppingManager(new G4SteppingManager), messenger(new G4TrackingMessenger(this)) {}
@@ -61,6 +86,10 @@ void G4TrackingManager::ProcessOneTrack(G4Track* apValueG4Track) {
   G4TrackVector* secondaries = GimmeSecondaries();
   for (G4Track* secondary : *secondaries) delete secondary;
   secondaries->clear();
+  if (KillIfNotFinite(*fpTrack)) {
+    fpTrajectory = nullptr;
+    return;
+  }
 
   if (verboseLevel > 0 && G4VSteppingVerbose::GetSilent() != 1) TrackBanner();
   fpSteppingManager->SetInitialStep(fpTrack);
@@ -77,6 +106,7 @@ void G4TrackingManager::ProcessOneTrack(G4Track* apValueG4Track) {
   while (fpTrack->GetTrackStatus() == fAlive || fpTrack->GetTrackStatus() == fStopButAlive) {
     fpTrack->IncrementCurrentStepNumber();
     fpSteppingManager->Stepping();
+    KillIfNotFinite(*fpTrack);
     if (fpTrajectory != nullptr) fpTrajectory->AppendStep(fpSteppingManager->GetStep());
     if (EventIsAborted) fpTrack->SetTrackStatus(fKillTrackAndSecondaries);
   }

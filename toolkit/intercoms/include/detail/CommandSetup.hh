@@ -17,8 +17,9 @@ void NameParameter(G4UIparameter* parameter, const char* name, G4bool omittable,
 
 // For a list "v1 [v2 v3] unit" of nValues numbers and a unit parameter, returns the list with
 // the numbers converted to the unit parameter's default unit; returns the list unchanged when
-// there is no default unit or the text is not a well-formed value with an accepted unit (the
-// command's own checks then refuse it).
+// there is no default unit, the unit is omitted but required, the text is not a well-formed
+// value with an accepted unit, or a converted value would not be finite (the command's own
+// checks then refuse it).
 G4String InDefaultUnit(const G4String& parameterList, std::size_t nValues,
                        G4UIparameter& unitParameter);
 
