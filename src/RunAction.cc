@@ -20,6 +20,7 @@
 #include "LockFile.hh"
 #include "Randomize.hh"
 #include "RunActionMessenger.hh"
+#include "StopSignal.hh"
 #include "TDirectory.h"
 #include "TFile.h"
 #include "TNtuple.h"
@@ -157,6 +158,7 @@ void RunAction::BeginOfRunAction(const G4Run* run) {
   if (fAutoSeed) {
     AutoSeed();
   }
+  StopSignal::Catch();
 }
 
 void RunAction::EndOfRunAction(const G4Run* run) {
@@ -168,6 +170,8 @@ void RunAction::EndOfRunAction(const G4Run* run) {
     message << "The random-engine status could not be saved to " << kEndOfRunStatusFile << ".";
     G4Exception("RunAction::EndOfRunAction()", "RunAction004", JustWarning, message);
   }
+  // After an interruption, the program ends here, its file complete.
+  StopSignal::Release();
 }
 
 void RunAction::AutoSeed() {

@@ -61,6 +61,18 @@ class OutputFile {
     return leaf->GetValue(element);
   }
 
+  // Every entry of a branch of the tree, each as the list of its leaf's elements.
+  std::vector<std::vector<double>> Column(const char* branch) {
+    TBranch* column = Tree()->GetBranch(branch);
+    auto* leaf = static_cast<TLeaf*>(column->GetListOfLeaves()->At(0));
+    std::vector<std::vector<double>> values(static_cast<std::size_t>(column->GetEntries()));
+    for (std::size_t entry = 0; entry < values.size(); ++entry) {
+      column->GetEntry(static_cast<long long>(entry));
+      for (int i = 0; i < leaf->GetLen(); ++i) values[entry].push_back(leaf->GetValue(i));
+    }
+    return values;
+  }
+
   // The sixteen columns of the ntuple's row `row`.
   std::vector<float> Row(long long row) {
     TNtuple* hits = Hits();
