@@ -22,8 +22,10 @@ G4String ProgressMeter::Line(G4int eventID, G4int events, G4double elapsedSecond
   if (eventID > 0 && elapsedSeconds > 0.) {
     const G4double rate = eventID / elapsedSeconds;
     line.precision(3);
-    line << ": " << rate << " events/s, about "
-         << G4BestUnit((events - eventID) / rate * second, "Time") << "left";
+    std::ostringstream left;
+    left.precision(3);
+    left << G4BestUnit((events - eventID) / rate * second, "Time");
+    line << ": " << rate << " events/s, about " << G4StrUtil::rstrip_copy(left.str()) << " left";
   }
   return line.str();
 }

@@ -7,30 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ContinuousSlowingDown.hh"
-#include "DetectorConstruction.hh"
-#include "EventAction.hh"
-#include "G4Event.hh"
-#include "G4MuonMinus.hh"
-#include "G4MuonPlus.hh"
-#include "G4ParticleGun.hh"
 #include "G4PhysicalConstants.hh"
-#include "G4ProcessManager.hh"
-#include "G4RunManager.hh"
 #include "G4SystemOfUnits.hh"
-#include "G4UImanager.hh"
-#include "G4VUserPrimaryGeneratorAction.hh"
-#include "OutputFixture.hh"
-#include "PhysicsList.hh"
 #include "RunAction.hh"
-#include "StackingAction.hh"
-#include "SteppingAction.hh"
 #include "TH1.h"
-#include "support/CoutCapture.hh"
+#include "TruthRunFixture.hh"
 
 namespace {
 
@@ -42,67 +26,7 @@ const double kElectronMass = 0.51099895 * MeV;
 const double kMuonMomentum = (kPionMass * kPionMass - kMuonMass * kMuonMass) / (2. * kPionMass);
 const double kMuonKinetic = std::hypot(kMuonMomentum, kMuonMass) - kMuonMass;
 
-class TestGun : public G4VUserPrimaryGeneratorAction {
- public:
-  void GeneratePrimaries(G4Event* event) override { fGun.GeneratePrimaryVertex(event); }
-
- private:
-  G4ParticleGun fGun{1};
-};
-
-// detsim's physics, with muons losing `loss` per millimetre when it is positive.
-class TestPhysics : public PhysicsList {
- public:
-  explicit TestPhysics(double loss) : fLoss(loss) {}
-  void ConstructProcess() override {
-    PhysicsList::ConstructProcess();
-    if (fLoss <= 0.) return;
-    G4ParticleDefinition* const muons[] = {G4MuonPlus::Definition(), G4MuonMinus::Definition()};
-    for (G4ParticleDefinition* muon : muons) {
-      muon->GetProcessManager()->AddContinuousProcess(new ContinuousSlowingDown(fLoss));
-    }
-  }
-
- private:
-  double fLoss;
-};
-
-class TruthRunTest : public OutputFixture {
- protected:
-  void TearDown() override {
-    delete fRunManager;
-    OutputFixture::TearDown();
-  }
-
-  // The detector, the physics and detsim's run, event and stepping actions around a gun.
-  void Start(double muonLoss = 0.) {
-    CoutCapture quiet;
-    fRunManager = new G4RunManager;
-    fRunManager->SetUserInitialization(new DetectorConstruction);
-    fRunManager->SetUserInitialization(new TestPhysics(muonLoss));
-    fRunManager->SetUserAction(new TestGun);
-    fRunManager->SetUserAction(new StackingAction);
-    auto* run = new RunAction;
-    auto* stepping = new SteppingAction(run);
-    fRunManager->SetUserAction(run);
-    fRunManager->SetUserAction(stepping);
-    fRunManager->SetUserAction(new EventAction(run, stepping));
-    fRunManager->Initialize();
-  }
-
-  // Runs the commands, then `events` events; returns the run's file.
-  std::unique_ptr<OutputFile> Run(const std::vector<std::string>& commands, int events) {
-    CoutCapture quiet;
-    for (const std::string& command : commands) {
-      EXPECT_EQ(G4UImanager::GetUIpointer()->ApplyCommand(command), 0) << command;
-    }
-    fRunManager->BeamOn(events);
-    const auto* run = static_cast<const RunAction*>(fRunManager->GetUserRunAction());
-    return std::make_unique<OutputFile>(run->GetFileName());
-  }
-
-  G4RunManager* fRunManager = nullptr;
-};
+using TruthRunTest = TruthRunFixture;
 
 G4ThreeVector Vector(const std::vector<double>& v) {
   return {v[0], v[1], v[2]};
@@ -151,7 +75,7 @@ TEST_F(TruthRunTest, StoppedPionDecaysWhereItStoppedAndTheMuonStartsThereAndThen
 
 TEST_F(TruthRunTest, StoppedMuonDecaysWhereItStoppedAndThePositronStartsThereAndThen) {
   // 10 MeV/mm stops the 4.12 MeV muon within 0.42 mm, inside the target.
-  Start(10. * MeV / mm);
+  Start({10. * MeV / mm});
   const int events = 300;
   auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
   const auto muStartX = file->Column("MuStartX");
@@ -199,7 +123,7 @@ TEST_F(TruthRunTest, StoppedMuonDecaysWhereItStoppedAndThePositronStartsThereAnd
 }
 
 TEST_F(TruthRunTest, PositronsReachT1AndT2WhereTheirStraightLinesDo) {
-  Start(10. * MeV / mm);
+  Start({10. * MeV / mm});
   const int events = 300;
   auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
   const auto poStartX = file->Column("PoStartX");
@@ -297,7 +221,7 @@ TEST_F(TruthRunTest, PositronMomentumIsStoredWithItsCosineToTheMuonPolarisation)
 TEST_F(TruthRunTest, MuonCrossingTheFoilIsSeenEnteringEachSlice) {
   // 2 MeV/mm: the mu- enters the foil (23.315 to 23.565 mm) with 10 - 2.63 = 7.37 MeV and loses
   // 0.1 MeV per slice of 0.05 mm.
-  Start(2. * MeV / mm);
+  Start({2. * MeV / mm});
   auto file = Run({"/gun/particle mu-", "/gun/energy 10 MeV", "/gun/position 1 2 22 mm",
                    "/gun/direction 0 0 1"},
                   1);
@@ -322,6 +246,31 @@ TEST_F(TruthRunTest, MuonCrossingTheFoilIsSeenEnteringEachSlice) {
   }
   EXPECT_NEAR(file->Leaf("ZrPreP", 0), momentumOf(10. - 2. * (front - 22.)), 1e-9);
   EXPECT_NEAR(file->Leaf("ZrPostP", 0), momentumOf(10. - 2. * (front + 0.25 - 22.)), 1e-9);
+}
+
+TEST_F(TruthRunTest, RestoringARunsEndOfRunStatusReproducesTheFollowingRunExactly) {
+  // Muons stop and decay, and every charged particle leaves hits.
+  Start({10. * MeV / mm, 0.01 * MeV / mm});
+  const std::vector<std::string> pions = {"/gun/particle pi+", "/gun/energy 0",
+                                          "/gun/position 1 2 0.5 mm"};
+  Run(pions, 20);
+  std::filesystem::copy_file(RunAction::kEndOfRunStatusFile, "random/saved.rndm");
+  auto following = Run({}, 20);
+  auto replayed = Run({"/random/resetEngineFrom random/saved.rndm"}, 20);
+  OutputFile first("out1.root");
+
+  ASSERT_GT(following->Hits()->GetEntries(), 20);
+  ASSERT_EQ(replayed->Hits()->GetEntries(), following->Hits()->GetEntries());
+  for (long long row = 0; row < following->Hits()->GetEntries(); ++row) {
+    ASSERT_EQ(replayed->Row(row), following->Row(row)) << "hits row " << row;
+  }
+  bool differsFromFirst = false;
+  for (TObject* branch : *following->Tree()->GetListOfBranches()) {
+    const char* name = branch->GetName();
+    EXPECT_EQ(replayed->Column(name), following->Column(name)) << name;
+    differsFromFirst = differsFromFirst || first.Column(name) != following->Column(name);
+  }
+  EXPECT_TRUE(differsFromFirst);
 }
 
 }  // namespace
