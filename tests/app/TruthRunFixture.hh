@@ -83,11 +83,11 @@ class TruthRunFixture : public OutputFixture {
     fRunManager->SetUserInitialization(new TestPhysics(physics));
     fRunManager->SetUserAction(new TestGun);
     fRunManager->SetUserAction(new StackingAction);
-    auto* run = new RunAction;
-    auto* stepping = new SteppingAction(run);
-    fRunManager->SetUserAction(run);
-    fRunManager->SetUserAction(stepping);
-    fRunManager->SetUserAction(new EventAction(run, stepping));
+    fRunAction = new RunAction;
+    fSteppingAction = new SteppingAction(fRunAction);
+    fRunManager->SetUserAction(fRunAction);
+    fRunManager->SetUserAction(fSteppingAction);
+    fRunManager->SetUserAction(new EventAction(fRunAction, fSteppingAction));
     fRunManager->Initialize();
   }
 
@@ -103,11 +103,13 @@ class TruthRunFixture : public OutputFixture {
     if (printed != nullptr) {
       *printed = capture.Out();
     }
-    const auto* run = static_cast<const RunAction*>(fRunManager->GetUserRunAction());
-    return std::make_unique<OutputFile>(run->GetFileName());
+    return std::make_unique<OutputFile>(fRunAction->GetFileName());
   }
 
   G4RunManager* fRunManager = nullptr;
+  // Owned by the run manager.
+  RunAction* fRunAction = nullptr;
+  SteppingAction* fSteppingAction = nullptr;
 };
 
 #endif
