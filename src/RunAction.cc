@@ -153,12 +153,13 @@ std::array<RunAction::Branch, RunAction::kBranchCount> RunAction::MakeBranches()
 
 void RunAction::BeginOfRunAction(const G4Run* run) {
   G4cout << "### Run " << run->GetRunID() << " start ###" << G4endl;
+  // From here on an interruption ends the run after an event, so no file is left half-made.
+  StopSignal::Catch();
   OpenRoot();
   G4RunManager::GetRunManager()->SetRandomNumberStoreDir(kRandomDirectory);
   if (fAutoSeed) {
     AutoSeed();
   }
-  StopSignal::Catch();
 }
 
 void RunAction::EndOfRunAction(const G4Run* run) {

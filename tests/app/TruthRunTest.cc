@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "G4PhysicalConstants.hh"
+#include "G4Positron.hh"
 #include "G4SystemOfUnits.hh"
 #include "RunAction.hh"
 #include "TH1.h"
@@ -271,6 +272,72 @@ TEST_F(TruthRunTest, RestoringARunsEndOfRunStatusReproducesTheFollowingRunExactl
     differsFromFirst = differsFromFirst || first.Column(name) != following->Column(name);
   }
   EXPECT_TRUE(differsFromFirst);
+}
+
+// The checks below need physics that detsim's physics list does not have yet; each one skips,
+// naming the missing process, until that physics is registered, and then runs by itself.
+G4bool Has(G4ParticleDefinition* particle, const char* process) {
+  return particle->GetProcessManager()->GetProcess(process) != nullptr;
+}
+
+TEST_F(TruthRunTest, WithIonisationTheMuonOfAStoppedPionStopsInTheTarget) {
+  Start();
+  if (!Has(G4MuonPlus::Definition(), "muIoni")) {
+    GTEST_SKIP() << "needs muIoni (G4EmStandardPhysics) for mu+ in detsim's physics list";
+  }
+  const int events = 200;
+  auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
+  const auto muStartX = file->Column("MuStartX");
+  const auto muStopX = file->Column("MuStopX");
+  const auto muDecayX = file->Column("MuDecayX");
+  const auto muETG = file->Column("MuETG");
+  double range = 0.;
+  int muons = 0;
+  for (int i = 0; i < events; ++i) {
+    SCOPED_TRACE(i);
+    if (muStartX[i][3] == RunAction::kCleared) continue;
+    ++muons;
+    ASSERT_NE(muStopX[i][3], RunAction::kCleared);
+    range += (Vector(muStopX[i]) - Vector(muStartX[i])).mag();
+    EXPECT_EQ(Vector(muDecayX[i]), Vector(muStopX[i]));
+    // The whole kinetic energy stays in the target (the range is far below its 4 mm).
+    EXPECT_NEAR(muETG[i][0], kMuonKinetic, 0.01 * MeV);
+  }
+  // CSDA range of a 4.12 MeV muon, scaled by mass from that of a 36.6 MeV proton (NIST PSTAR,
+  // polystyrene, 1.45 g/cm2): 0.163 g/cm2, 1.58 mm of the 1.032 g/cm3 scintillator. Multiple
+  // scattering makes the distance from the start a little shorter; 0.6 mm of tolerance.
+  EXPECT_GT(range / muons, 1.0 * mm);
+  EXPECT_LT(range / muons, 1.8 * mm);
+}
+
+TEST_F(TruthRunTest, WithElectromagneticPhysicsThePositronStopsAndShowersInTheCrystal) {
+  Start();
+  if (!Has(G4Positron::Definition(), "annihil") || !Has(G4Positron::Definition(), "eIoni")) {
+    GTEST_SKIP() << "needs annihil and eIoni (G4EmStandardPhysics) for e+ in detsim's physics list";
+  }
+  const int events = 200;
+  auto file = Run({"/gun/particle mu+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
+  const auto poStartX = file->Column("PoStartX");
+  const auto poStopX = file->Column("PoStopX");
+  const auto annihilations = {file->Column("AnnihilTg"), file->Column("AnnihilT1"),
+                              file->Column("AnnihilT2")};
+  int counted = 0;
+  for (int i = 0; i < events; ++i) {
+    ASSERT_GT(poStopX[i][3], poStartX[i][3]) << i;
+    for (const auto& column : annihilations) counted += static_cast<int>(column[i][0]);
+  }
+  EXPECT_GT(counted, 0);
+  // Positrons that reach T2 shower in the crystal: the NaI holds deposits, none above the
+  // largest positron energy.
+  TNtuple* hits = file->Hits();
+  ASSERT_GT(file->File().Get<TH1>("positronT3R")->GetEntries(), 0.);
+  double crystal = 0.;
+  for (long long row = 0; row < hits->GetEntries(); ++row) {
+    const std::vector<float> values = file->Row(row);
+    if (values[7] > 78.4f) crystal += values[4];  // startZ in the crystal or its window
+  }
+  EXPECT_GT(crystal, 0.);
+  EXPECT_LT(crystal, events * 52.83 * MeV);
 }
 
 }  // namespace
