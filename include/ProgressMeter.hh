@@ -16,7 +16,7 @@ class ProgressMeter {
   // Writes the line for the event starting now.
   void Report(G4int eventID) const;
 
-  // "--> Event 2000 of 10000: 500 events/s, about 16 s left"; the first event, before any rate
+  // "--> Event 2000 of 10000: 500.0 events/s, about 16 s left"; the first event, before any rate
   // is known, gives "--> Event 0 of 10000".
   static G4String Line(G4int eventID, G4int events, G4double elapsedSeconds);
 

@@ -1,5 +1,6 @@
 #include "ProgressMeter.hh"
 
+#include <iomanip>
 #include <sstream>
 
 #include "G4SystemOfUnits.hh"
@@ -21,11 +22,11 @@ G4String ProgressMeter::Line(G4int eventID, G4int events, G4double elapsedSecond
   line << "--> Event " << eventID << " of " << events;
   if (eventID > 0 && elapsedSeconds > 0.) {
     const G4double rate = eventID / elapsedSeconds;
-    line.precision(3);
     std::ostringstream left;
     left.precision(3);
     left << G4BestUnit((events - eventID) / rate * second, "Time");
-    line << ": " << rate << " events/s, about " << G4StrUtil::rstrip_copy(left.str()) << " left";
+    line << ": " << std::fixed << std::setprecision(1) << rate << " events/s, about "
+         << G4StrUtil::rstrip_copy(left.str()) << " left";
   }
   return line.str();
 }

@@ -84,9 +84,9 @@ TEST(EventActionTest, DrawFlagSelectsTrajectoriesByCharge) {
 TEST(ProgressMeterTest, LineGivesTheRateAndTheTimeLeft) {
   EXPECT_EQ(ProgressMeter::Line(0, 1000, 0.), "--> Event 0 of 1000");
   EXPECT_EQ(ProgressMeter::Line(2000, 10000, 4.),
-            "--> Event 2000 of 10000: 500 events/s, about 16 s left");
+            "--> Event 2000 of 10000: 500.0 events/s, about 16 s left");
   EXPECT_EQ(ProgressMeter::Line(100, 1000000, 2.),
-            "--> Event 100 of 1000000: 50 events/s, about 5.55 h left");
+            "--> Event 100 of 1000000: 50.0 events/s, about 5.55 h left");
 }
 
 using EventActionRunTest = TruthRunFixture;
