@@ -80,7 +80,7 @@ G4bool EventAction::IsDebugged(G4int eventID) const {
 }
 
 void EventAction::WriteHits(const G4Event& event) {
-  const G4HCofThisEvent* collections = event.GetHCofThisEvent();
+  G4HCofThisEvent* collections = event.GetHCofThisEvent();
   if (collections == nullptr) {
     return;
   }

@@ -13,20 +13,18 @@
 #include "G4AttValue.hh"
 #include "G4DynamicParticle.hh"
 #include "G4Event.hh"
-#include "G4Geantino.hh"
 #include "G4MuonPlus.hh"
-#include "G4ParticleGun.hh"
 #include "G4RunManager.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4Track.hh"
 #include "G4TrajectoryContainer.hh"
 #include "G4UImanager.hh"
 #include "G4UserEventAction.hh"
-#include "G4VUserPrimaryGeneratorAction.hh"
 #include "PhysicsList.hh"
 #include "TrackingAction.hh"
 #include "Trajectory.hh"
 #include "TrajectoryPoint.hh"
+#include "TruthRunFixture.hh"
 #include "support/CoutCapture.hh"
 
 namespace {
@@ -65,20 +63,6 @@ TEST(TrajectoryPointTest, AttributesAreDefinedOnceAndValuedWithBestUnits) {
     EXPECT_EQ((*values)[i].GetShowLabel(), "");
   }
 }
-
-class GeantinoGun : public G4VUserPrimaryGeneratorAction {
- public:
-  GeantinoGun() {
-    fGun.SetParticleDefinition(G4Geantino::Definition());
-    fGun.SetParticleEnergy(100. * MeV);
-    fGun.SetParticlePosition(G4ThreeVector(0.3 * mm, 0.7 * mm, -600. * mm));
-    fGun.SetParticleMomentumDirection(G4ThreeVector(0., 0., 1.));
-  }
-  void GeneratePrimaries(G4Event* event) override { fGun.GeneratePrimaryVertex(event); }
-
- private:
-  G4ParticleGun fGun{1};
-};
 
 struct PointRecord {
   G4double z;
@@ -119,11 +103,15 @@ TEST(TrajectoryTest, StoredTrajectoriesFollowTheTrackToTheWorldsEdge) {
     auto* runManager = new G4RunManager;
     runManager->SetUserInitialization(new DetectorConstruction);
     runManager->SetUserInitialization(new PhysicsList);
-    runManager->SetUserAction(new GeantinoGun);
+    runManager->SetUserAction(new TestGun);
     runManager->SetUserAction(new TrackingAction);
     runManager->SetUserAction(new TrajectoryRecorder(points, ours));
     runManager->Initialize();
-    ASSERT_EQ(G4UImanager::GetUIpointer()->ApplyCommand("/tracking/storeTrajectory 1"), 0);
+    for (const char* command :
+         {"/tracking/storeTrajectory 1", "/gun/particle geantino", "/gun/energy 100 MeV",
+          "/gun/position 0.3 0.7 -600 mm", "/gun/direction 0 0 1"}) {
+      ASSERT_EQ(G4UImanager::GetUIpointer()->ApplyCommand(command), 0) << command;
+    }
     runManager->BeamOn(1);
     delete runManager;
   }

@@ -27,6 +27,10 @@ const double kElectronMass = 0.51099895 * MeV;
 const double kMuonMomentum = (kPionMass * kPionMass - kMuonMass * kMuonMass) / (2. * kPionMass);
 const double kMuonKinetic = std::hypot(kMuonMomentum, kMuonMass) - kMuonMass;
 
+// A pi+ at rest in the target, off the axes.
+const std::vector<std::string> kStoppedPion = {"/gun/particle pi+", "/gun/energy 0",
+                                               "/gun/position 1 2 0.5 mm"};
+
 using TruthRunTest = TruthRunFixture;
 
 G4ThreeVector Vector(const std::vector<double>& v) {
@@ -40,7 +44,7 @@ double Entries(OutputFile& file, const char* histogram) {
 TEST_F(TruthRunTest, StoppedPionDecaysWhereItStoppedAndTheMuonStartsThereAndThen) {
   Start();
   const int events = 500;
-  auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
+  auto file = Run(kStoppedPion, events);
   const auto piStartX = file->Column("PiStartX");
   const auto piStartP = file->Column("PiStartP");
   const auto piDecayX = file->Column("PiDecayX");
@@ -78,7 +82,7 @@ TEST_F(TruthRunTest, StoppedMuonDecaysWhereItStoppedAndThePositronStartsThereAnd
   // 10 MeV/mm stops the 4.12 MeV muon within 0.42 mm, inside the target.
   Start({10. * MeV / mm});
   const int events = 300;
-  auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
+  auto file = Run(kStoppedPion, events);
   const auto muStartX = file->Column("MuStartX");
   const auto muStopX = file->Column("MuStopX");
   const auto muStopP = file->Column("MuStopP");
@@ -126,7 +130,7 @@ TEST_F(TruthRunTest, StoppedMuonDecaysWhereItStoppedAndThePositronStartsThereAnd
 TEST_F(TruthRunTest, PositronsReachT1AndT2WhereTheirStraightLinesDo) {
   Start({10. * MeV / mm});
   const int events = 300;
-  auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
+  auto file = Run(kStoppedPion, events);
   const auto poStartX = file->Column("PoStartX");
   const auto poStartP = file->Column("PoStartP");
   // Without interactions a positron crosses T1 (a square of half-side 40 mm turned by 45
@@ -252,9 +256,7 @@ TEST_F(TruthRunTest, MuonCrossingTheFoilIsSeenEnteringEachSlice) {
 TEST_F(TruthRunTest, RestoringARunsEndOfRunStatusReproducesTheFollowingRunExactly) {
   // Muons stop and decay, and every charged particle leaves hits.
   Start({10. * MeV / mm, 0.01 * MeV / mm});
-  const std::vector<std::string> pions = {"/gun/particle pi+", "/gun/energy 0",
-                                          "/gun/position 1 2 0.5 mm"};
-  Run(pions, 20);
+  Run(kStoppedPion, 20);
   std::filesystem::copy_file(RunAction::kEndOfRunStatusFile, "random/saved.rndm");
   auto following = Run({}, 20);
   auto replayed = Run({"/random/resetEngineFrom random/saved.rndm"}, 20);
@@ -286,7 +288,7 @@ TEST_F(TruthRunTest, WithIonisationTheMuonOfAStoppedPionStopsInTheTarget) {
     GTEST_SKIP() << "needs muIoni (G4EmStandardPhysics) for mu+ in detsim's physics list";
   }
   const int events = 200;
-  auto file = Run({"/gun/particle pi+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
+  auto file = Run(kStoppedPion, events);
   const auto muStartX = file->Column("MuStartX");
   const auto muStopX = file->Column("MuStopX");
   const auto muDecayX = file->Column("MuDecayX");
