@@ -1,8 +1,10 @@
 // Test fixture for runs through the full detector with detsim's run, event and stepping actions
 // around a particle gun (/gun/ commands), in a working directory of its own (OutputFixture).
-// The physics is detsim's (transportation and decay) with two test-only additions: muons can
-// lose a fixed energy per millimetre, so that they stop, and charged particles can deposit a
-// fixed energy per millimetre without slowing, so that they leave hits.
+// The physics is fixed, so that the checks do not change as detsim's physics list grows:
+// transportation and decay, with two test-only additions: muons can lose a fixed energy per
+// millimetre, so that they stop, and charged particles can deposit a fixed energy per millimetre
+// without slowing, so that they leave hits. Checks of physics still to come use detsim's own
+// physics list instead.
 
 #ifndef tests_app_TruthRunFixture_hh
 #define tests_app_TruthRunFixture_hh
@@ -15,6 +17,7 @@
 #include "ContinuousSlowingDown.hh"
 #include "DetectorConstruction.hh"
 #include "EventAction.hh"
+#include "G4DecayPhysics.hh"
 #include "G4Event.hh"
 #include "G4MuonMinus.hh"
 #include "G4MuonPlus.hh"
@@ -23,6 +26,7 @@
 #include "G4ProcessManager.hh"
 #include "G4RunManager.hh"
 #include "G4UImanager.hh"
+#include "G4VModularPhysicsList.hh"
 #include "G4VUserPrimaryGeneratorAction.hh"
 #include "OutputFixture.hh"
 #include "PhysicsList.hh"
@@ -44,11 +48,13 @@ struct TestPhysicsSettings {
   G4double chargedDeposit = 0.;  // per mm; every charged particle deposits when positive
 };
 
-class TestPhysics : public PhysicsList {
+class TestPhysics : public G4VModularPhysicsList {
  public:
-  explicit TestPhysics(const TestPhysicsSettings& settings) : fSettings(settings) {}
+  explicit TestPhysics(const TestPhysicsSettings& settings) : fSettings(settings) {
+    RegisterPhysics(new G4DecayPhysics);
+  }
   void ConstructProcess() override {
-    PhysicsList::ConstructProcess();
+    G4VModularPhysicsList::ConstructProcess();
     G4ParticleTable::G4PTblDicIterator* particles = GetParticleIterator();
     particles->reset();
     while ((*particles)()) {
@@ -76,11 +82,14 @@ class TruthRunFixture : public OutputFixture {
     OutputFixture::TearDown();
   }
 
-  void Start(const TestPhysicsSettings& physics = {}) {
+  void Start(const TestPhysicsSettings& physics = {}) { Start(new TestPhysics(physics)); }
+  void StartWithDetsimPhysics() { Start(new PhysicsList); }
+
+  void Start(G4VUserPhysicsList* physics) {
     CoutCapture quiet;
     fRunManager = new G4RunManager;
     fRunManager->SetUserInitialization(new DetectorConstruction);
-    fRunManager->SetUserInitialization(new TestPhysics(physics));
+    fRunManager->SetUserInitialization(physics);
     fRunManager->SetUserAction(new TestGun);
     fRunManager->SetUserAction(new StackingAction);
     fRunAction = new RunAction;

@@ -1,8 +1,9 @@
-// The truth recorded in the event tree on small runs through the full detector, with today's
-// physics (transportation and decay) and, where muons must stop, a test-only energy loss: a pi+
-// at rest in the target decays where it stopped, the muon starts there at the same time with
-// 4.12 MeV, stops, decays, and the positron starts where and when it decayed; stopped muons flag
-// the volume they stop in; a muon crossing the foil is seen in each slice.
+// The truth recorded in the event tree on small runs through the full detector, with
+// transportation and decay and, where muons must stop, a test-only energy loss: a pi+ at rest in
+// the target decays where it stopped, the muon starts there at the same time with 4.12 MeV,
+// stops, decays, and the positron starts where and when it decayed; stopped muons flag the volume
+// they stop in; a muon crossing the foil is seen in each slice; a run replayed from the saved
+// engine status is identical. Last, the checks that wait for detsim's electromagnetic physics.
 
 #include <gtest/gtest.h>
 
@@ -276,14 +277,15 @@ TEST_F(TruthRunTest, RestoringARunsEndOfRunStatusReproducesTheFollowingRunExactl
   EXPECT_TRUE(differsFromFirst);
 }
 
-// The checks below need physics that detsim's physics list does not have yet; each one skips,
-// naming the missing process, until that physics is registered, and then runs by itself.
+// The checks below run with detsim's own physics list and need physics it does not have yet;
+// each one skips, naming the missing process, until that physics is registered, and then runs
+// by itself.
 G4bool Has(G4ParticleDefinition* particle, const char* process) {
   return particle->GetProcessManager()->GetProcess(process) != nullptr;
 }
 
 TEST_F(TruthRunTest, WithIonisationTheMuonOfAStoppedPionStopsInTheTarget) {
-  Start();
+  StartWithDetsimPhysics();
   if (!Has(G4MuonPlus::Definition(), "muIoni")) {
     GTEST_SKIP() << "needs muIoni (G4EmStandardPhysics) for mu+ in detsim's physics list";
   }
@@ -313,7 +315,7 @@ TEST_F(TruthRunTest, WithIonisationTheMuonOfAStoppedPionStopsInTheTarget) {
 }
 
 TEST_F(TruthRunTest, WithElectromagneticPhysicsThePositronStopsAndShowersInTheCrystal) {
-  Start();
+  StartWithDetsimPhysics();
   if (!Has(G4Positron::Definition(), "annihil") || !Has(G4Positron::Definition(), "eIoni")) {
     GTEST_SKIP() << "needs annihil and eIoni (G4EmStandardPhysics) for e+ in detsim's physics list";
   }
