@@ -3,9 +3,11 @@
 // and the run's start and end (banners, random-engine status).
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <string>
@@ -16,8 +18,8 @@
 #include "OutputFixture.hh"
 #include "Randomize.hh"
 #include "RunAction.hh"
+#include "TError.h"
 #include "TH1.h"
-#include "TKey.h"
 #include "support/CoutCapture.hh"
 
 namespace {
@@ -111,6 +113,29 @@ TEST_F(RunActionDeathTest, AFileThatCannotBeCreatedStopsTheProgramNamingIt) {
   if (::access("readonly", W_OK) != 0) {  // root may write anywhere
     EXPECT_DEATH(action.OpenRoot(), "readonly/out1.root cannot be created: Permission denied");
   }
+}
+
+// Fills a run's file under a file-size limit of 4 kB, which makes ROOT's writes fail as a full
+// disk would.
+void WriteBeyondTheLimit() {
+  gErrorIgnoreLevel = kBreak;  // ROOT's own messages about each failed write
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{4096, 4096};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  RunAction action;
+  action.OpenRoot();
+  for (int i = 0; i < 10; ++i) {
+    action.FillTuple(i, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    action.FillTree();
+  }
+  action.CloseRoot();
+}
+
+TEST_F(RunActionDeathTest, AFileThatCannotBeWrittenCompletelyIsRemovedAndStopsTheProgram) {
+  EXPECT_DEATH(WriteBeyondTheLimit(),
+               "RunAction003(.|\n)*out1.root could not be written completely and has been "
+               "removed");
+  EXPECT_FALSE(std::filesystem::exists("out1.root"));
 }
 
 TEST_F(RunActionTest, FileHoldsTheNtupleTheHistogramsAndTheTreeOnly) {
