@@ -208,7 +208,6 @@ class RunAction : public G4UserRunAction {
   void FillTargetStopHistos() { fHistograms.FillTargetStopHistos(); }
   void FillTriggeredHistos() { fHistograms.FillTriggeredHistos(); }
   void FillSemiTriggeredHistos() { fHistograms.FillSemiTriggeredHistos(); }
-  const RunHistograms& GetHistograms() const { return fHistograms; }
 
  private:
   // One branch of "tree": its name, leaf list ("PiStartX[4]/D") and the variable it reads;

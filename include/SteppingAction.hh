@@ -36,10 +36,6 @@ class SteppingAction : public G4UserSteppingAction {
   // lengths) and makes the histogram fills the event qualifies for.
   void EndOfEvent();
 
-  // Space angle between the directions before and after, and the changes of the projected
-  // angles atan(ux/uz) and atan(uy/uz), in radians.
-  static G4ThreeVector ScatteringAngles(const G4ThreeVector& before, const G4ThreeVector& after);
-
  private:
   // The passage of a track through one counter: entry direction, deposit and path length
   // until it first leaves.

@@ -38,7 +38,6 @@ class Trajectory : public G4VTrajectory {
   G4ThreeVector GetInitialMomentum() const override { return fInitialMomentum; }
   G4int GetPointEntries() const override { return static_cast<G4int>(fPoints.size()); }
   G4VTrajectoryPoint* GetPoint(G4int i) const override;
-  const G4ParticleDefinition* GetParticleDefinition() const { return fParticle; }
 
   void AppendStep(const G4Step* step) override;
   // Takes over the other's points but its first, which repeats this one's last.

@@ -41,9 +41,6 @@ class TrajectoryPoint : public G4TrajectoryPoint {
   G4StepStatus GetStepStatus() const { return fStepStatus; }
   const G4String& GetVolumeName() const { return fVolumeName; }
 
-  // The status's name as the attribute shows it ("fGeomBoundary").
-  static G4String StepStatusName(G4StepStatus status);
-
  private:
   G4double fTime = 0.;
   G4ThreeVector fMomentum;

@@ -87,6 +87,14 @@ G4bool EntersFrom(const G4StepPoint& pre) {
   return pre.GetStepStatus() == fGeomBoundary;
 }
 
+// Space angle between the directions before and after, and the changes of the projected angles
+// atan(ux/uz) and atan(uy/uz), in radians.
+G4ThreeVector ScatteringAngles(const G4ThreeVector& before, const G4ThreeVector& after) {
+  return {before.angle(after),
+          std::atan2(after.x(), after.z()) - std::atan2(before.x(), before.z()),
+          std::atan2(after.y(), after.z()) - std::atan2(before.y(), before.z())};
+}
+
 }  // namespace
 
 SteppingAction::SteppingAction(RunAction* runAction) : fRunAction(runAction) {}
@@ -126,13 +134,6 @@ void SteppingAction::EndOfEvent() {
     fRunAction->SaveT3dEdX(fEvent.positronT2.deposit, fEvent.positronT2.length);
     fRunAction->FillTriggeredHistos();
   }
-}
-
-G4ThreeVector SteppingAction::ScatteringAngles(const G4ThreeVector& before,
-                                               const G4ThreeVector& after) {
-  return {before.angle(after),
-          std::atan2(after.x(), after.z()) - std::atan2(before.x(), before.z()),
-          std::atan2(after.y(), after.z()) - std::atan2(before.y(), before.z())};
 }
 
 void SteppingAction::UserSteppingAction(const G4Step* step) {

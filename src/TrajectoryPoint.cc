@@ -17,6 +17,29 @@ G4String NameOf(const G4VPhysicalVolume* volume) {
   return volume != nullptr ? volume->GetName() : G4String();
 }
 
+// The status's name, as the attribute "StepStatus" shows it.
+G4String StepStatusName(G4StepStatus status) {
+  switch (status) {
+    case fWorldBoundary:
+      return "fWorldBoundary";
+    case fGeomBoundary:
+      return "fGeomBoundary";
+    case fAtRestDoItProc:
+      return "fAtRestDoItProc";
+    case fAlongStepDoItProc:
+      return "fAlongStepDoItProc";
+    case fPostStepDoItProc:
+      return "fPostStepDoItProc";
+    case fUserDefinedLimit:
+      return "fUserDefinedLimit";
+    case fExclusivelyForcedProc:
+      return "fExclusivelyForcedProc";
+    case fUndefined:
+      break;
+  }
+  return "fUndefined";
+}
+
 }  // namespace
 
 TrajectoryPoint::TrajectoryPoint(const G4Step* step)
@@ -51,26 +74,4 @@ std::vector<G4AttValue>* TrajectoryPoint::CreateAttValues() const {
                                      G4AttValue("Momentum", G4BestUnit(fMomentum, "Momentum"), ""),
                                      G4AttValue("StepStatus", StepStatusName(fStepStatus), ""),
                                      G4AttValue("VolumeName", fVolumeName, "")};
-}
-
-G4String TrajectoryPoint::StepStatusName(G4StepStatus status) {
-  switch (status) {
-    case fWorldBoundary:
-      return "fWorldBoundary";
-    case fGeomBoundary:
-      return "fGeomBoundary";
-    case fAtRestDoItProc:
-      return "fAtRestDoItProc";
-    case fAlongStepDoItProc:
-      return "fAlongStepDoItProc";
-    case fPostStepDoItProc:
-      return "fPostStepDoItProc";
-    case fUserDefinedLimit:
-      return "fUserDefinedLimit";
-    case fExclusivelyForcedProc:
-      return "fExclusivelyForcedProc";
-    case fUndefined:
-      break;
-  }
-  return "fUndefined";
 }
