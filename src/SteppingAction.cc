@@ -1,6 +1,7 @@
 #include "SteppingAction.hh"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "G4ParticleDefinition.hh"
