@@ -18,6 +18,8 @@
 #include "G4VEmModel.hh"
 #include "G4VEmProcess.hh"
 #include "G4VEnergyLossProcess.hh"
+#include "G4VMscModel.hh"
+#include "G4VMultipleScattering.hh"
 
 namespace {
 
@@ -30,6 +32,8 @@ std::vector<G4VEmModel*> ModelsOf(G4VProcess* process) {
       model = loss->GetModelByIndex(static_cast<std::size_t>(i));
     } else if (auto* discrete = dynamic_cast<G4VEmProcess*>(process)) {
       model = discrete->GetModelByIndex(i);
+    } else if (auto* msc = dynamic_cast<G4VMultipleScattering*>(process)) {
+      model = msc->GetModelByIndex(i);
     }
     if (model == nullptr) break;
     models.push_back(model);
@@ -151,6 +155,13 @@ G4double G4EmCalculator::GetCrossSectionPerVolume(G4double kinEnergy, const G4Pa
   }
   if (auto* discrete = dynamic_cast<G4VEmProcess*>(process)) {
     return discrete->GetCrossSection(kinEnergy, couple);
+  }
+  if (auto* msc = dynamic_cast<G4VMultipleScattering*>(process)) {
+    // The transport cross section 1/lambda_1.
+    G4VMscModel* model = msc->SelectModel(kinEnergy, static_cast<std::size_t>(couple->GetIndex()));
+    model->SetCurrentCouple(couple);
+    const G4double path = model->GetTransportMeanFreePath(p, kinEnergy);
+    return path > 0.0 && path < DBL_MAX ? 1.0 / path : 0.0;
   }
   return 0.0;
 }
