@@ -2,7 +2,9 @@
 // L. Urban (K. Lassila-Perini and L. Urban, NIM A362 (1995) 416). An atom has two excitation
 // levels E1, E2 with oscillator strengths f1, f2 (f2 = 2/Z, E2 = 10 Z^2 eV, f1 ln E1 + f2 ln E2 =
 // ln I) and a continuum of ionisations from E0 = 10 eV up to the highest transfer, with density
-// 1/E^2. A fraction r = 0.4 of the mean loss goes to ionisation; the numbers of excitations and
+// 1/E^2. A fraction r of the mean loss goes to ionisation: r = 0.6 instead of the paper's 0.4,
+// which puts the most probable loss of a minimum-ionising particle in 300 um of silicon 10%
+// above Bichsel's (PDG eq. 34.12) where r = 0.6 gives it within 2%. The numbers of excitations and
 // ionisations are Poisson distributed with means fixed so that the mean loss is exactly the
 // mean loss of the step, the excitation shares scaled by (ln(2 m beta^2 gamma^2 / E_i) -
 // beta^2) / (ln(2 m beta^2 gamma^2 / I) - beta^2). This gives a Landau-like spectrum in thin

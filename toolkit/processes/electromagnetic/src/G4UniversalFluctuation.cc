@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr G4double kRate = 0.4;            // share of the mean loss that goes to ionisation
+constexpr G4double kRate =
+    0.6;  // share of the mean loss that goes to ionisation (tuned, see header)
 const G4double kE0 = 10. * eV;             // lowest ionisation energy
 const G4double kMinLoss = 10. * eV;        // below this the mean loss is kept
 constexpr G4double kThickRatio = 10.;      // mean loss / tmax above which Bohr's Gaussian holds
