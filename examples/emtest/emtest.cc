@@ -27,6 +27,7 @@
 #include "G4VUserPrimaryGeneratorAction.hh"
 #include "Randomize.hh"
 #include "SlabDetector.hh"
+#include "SlabEventAction.hh"
 #include "SlabRecorder.hh"
 #include "SlabSummary.hh"
 #include "TablesPrinter.hh"
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
   runManager->SetUserAction(new PencilBeam(particle, kineticEnergy, thickness));
   runManager->Initialize();
   auto* recorder = new SlabRecorder(detector->Slab(), thickness, options.events);
-  runManager->SetUserAction(static_cast<G4UserEventAction*>(recorder));
-  runManager->SetUserAction(static_cast<G4UserSteppingAction*>(recorder));
+  runManager->SetUserAction(recorder);
+  runManager->SetUserAction(new SlabEventAction(recorder));
   if (!options.decay) G4UImanager::GetUIpointer()->ApplyCommand("/process/inactivate Decay");
 
   const std::clock_t start = std::clock();

@@ -3,13 +3,12 @@
 // forward or backward; through the side of a cylinder counts by its direction), or stopped
 // (its track ends inside: at rest, absorbed or decayed), with the depth from the upstream face
 // where it ended and its track length, and the projected angle theta_x = atan(px/pz) of a
-// transmitted primary.
+// transmitted primary. It is the stepping action; SlabEventAction opens and closes its events.
 #ifndef SlabRecorder_hh
 #define SlabRecorder_hh
 
 #include <vector>
 
-#include "G4UserEventAction.hh"
 #include "G4UserSteppingAction.hh"
 
 class G4VPhysicalVolume;
@@ -23,12 +22,12 @@ struct SlabEvent {
   double thetaX = 0.;
 };
 
-class SlabRecorder : public G4UserEventAction, public G4UserSteppingAction {
+class SlabRecorder : public G4UserSteppingAction {
  public:
   SlabRecorder(const G4VPhysicalVolume* slab, double thickness, long events);
 
-  void BeginOfEventAction(const G4Event*) override;
-  void EndOfEventAction(const G4Event*) override;
+  void BeginEvent();
+  void EndEvent();
   void UserSteppingAction(const G4Step* step) override;
 
   const std::vector<SlabEvent>& Events() const { return fEvents; }

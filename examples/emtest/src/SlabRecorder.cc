@@ -12,11 +12,11 @@ SlabRecorder::SlabRecorder(const G4VPhysicalVolume* slab, double thickness, long
   fEvents.reserve(static_cast<std::size_t>(events));
 }
 
-void SlabRecorder::BeginOfEventAction(const G4Event*) {
+void SlabRecorder::BeginEvent() {
   fCurrent = SlabEvent();
 }
 
-void SlabRecorder::EndOfEventAction(const G4Event*) {
+void SlabRecorder::EndEvent() {
   fEvents.push_back(fCurrent);
 }
 
