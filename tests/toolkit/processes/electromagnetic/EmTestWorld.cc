@@ -57,10 +57,11 @@ class Boxes : public G4VUserDetectorConstruction {
 
 class Physics : public G4VModularPhysicsList {
  public:
-  Physics() {
+  explicit Physics(G4VPhysicsConstructor* extra) {
     SetVerboseLevel(0);
     RegisterPhysics(new G4EmStandardPhysics(0));
     RegisterPhysics(new G4DecayPhysics(0));
+    if (extra != nullptr) RegisterPhysics(extra);
   }
 };
 
@@ -102,13 +103,13 @@ const std::vector<std::string>& TestMaterials() {
   return names;
 }
 
-void Initialise() {
+void Initialise(G4VPhysicsConstructor* extra) {
   Program& program = TheProgram();
   if (program.runManager) return;
   program.runManager = std::make_unique<G4RunManager>();
   program.runManager->SetVerboseLevel(0);
   program.runManager->SetUserInitialization(new Boxes);
-  program.runManager->SetUserInitialization(new Physics);
+  program.runManager->SetUserInitialization(new Physics(extra));
   program.gun = new Gun;
   program.runManager->SetUserAction(program.gun);
   program.runManager->SetUserAction(new Stepping);
@@ -133,8 +134,12 @@ void OnStep(std::function<void(const G4Step&)> hook) {
   Hook() = std::move(hook);
 }
 
-void Shoot(const G4ParticleDefinition* particle, double energy, const std::string& material,
-           int n) {
+double HalfBox() {
+  return kHalfBox;
+}
+
+void Shoot(const G4ParticleDefinition* particle, double energy, const std::string& material, int n,
+           bool fromOutside) {
   Initialise();
   const auto& names = TestMaterials();
   std::size_t index = 0;
@@ -142,7 +147,8 @@ void Shoot(const G4ParticleDefinition* particle, double energy, const std::strin
   G4ParticleGun& gun = TheProgram().gun->gun;
   gun.SetParticleDefinition(const_cast<G4ParticleDefinition*>(particle));
   gun.SetParticleEnergy(energy);
-  gun.SetParticlePosition(BoxCentre(index) - G4ThreeVector(0., 0., 0.5 * kHalfBox));
+  const double start = fromOutside ? kHalfBox + 1. * mm : 0.5 * kHalfBox;
+  gun.SetParticlePosition(BoxCentre(index) - G4ThreeVector(0., 0., start));
   gun.SetParticleMomentumDirection(G4ThreeVector(0., 0., 1.));
   TheProgram().runManager->BeamOn(n);
 }

@@ -14,21 +14,27 @@ class G4Material;
 class G4MaterialCutsCouple;
 class G4ParticleDefinition;
 class G4Step;
+class G4VPhysicsConstructor;
 
 namespace emtest {
 
 // The materials that get a box (NIST names).
 const std::vector<std::string>& TestMaterials();
 
-// Builds the run manager and the tables (once); later calls return at once.
-void Initialise();
+// Builds the run manager and the tables (once, with the extra physics if given); later calls
+// return at once.
+void Initialise(G4VPhysicsConstructor* extra = nullptr);
 const G4Material* Material(const std::string& name);
 const G4MaterialCutsCouple* Couple(const std::string& name);
 
 // Called for every step of the next events (cleared by passing an empty function).
 void OnStep(std::function<void(const G4Step&)> hook);
-// Shoots n particles of the energy from the middle of the material's box along +z.
-void Shoot(const G4ParticleDefinition* particle, double energy, const std::string& material, int n);
+// Shoots n particles of the energy along +z from a quarter of the material's box, or from just
+// in front of it.
+void Shoot(const G4ParticleDefinition* particle, double energy, const std::string& material, int n,
+           bool fromOutside = false);
+// Half the side of each material's cube.
+double HalfBox();
 
 }  // namespace emtest
 
