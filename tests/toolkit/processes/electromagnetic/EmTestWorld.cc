@@ -1,7 +1,5 @@
 #include "EmTestWorld.hh"
 
-#include <memory>
-
 #include "G4Box.hh"
 #include "G4DecayPhysics.hh"
 #include "G4EmStandardPhysics.hh"
@@ -78,8 +76,10 @@ class Stepping : public G4UserSteppingAction {
   }
 };
 
+// The run manager is never deleted: at exit the toolkit's own singletons (the process table)
+// may already be gone, and its destruction would reach them.
 struct Program {
-  std::unique_ptr<G4RunManager> runManager;
+  G4RunManager* runManager = nullptr;
   Gun* gun = nullptr;
 };
 
@@ -105,8 +105,8 @@ const std::vector<std::string>& TestMaterials() {
 
 void Initialise(G4VPhysicsConstructor* extra) {
   Program& program = TheProgram();
-  if (program.runManager) return;
-  program.runManager = std::make_unique<G4RunManager>();
+  if (program.runManager != nullptr) return;
+  program.runManager = new G4RunManager;
   program.runManager->SetVerboseLevel(0);
   program.runManager->SetUserInitialization(new Boxes);
   program.runManager->SetUserInitialization(new Physics(extra));
