@@ -13,6 +13,7 @@
 #include "G4SystemOfUnits.hh"
 #include "G4UniversalFluctuation.hh"
 #include "detail/IonisationFormulas.hh"
+#include "detail/ModelsAlongEnergy.hh"
 
 G4MuIonisation::G4MuIonisation(const G4String& name) : G4VEnergyLossProcess(name) {
   SetProcessSubType(fIonisation);
@@ -36,13 +37,8 @@ void G4MuIonisation::InitialiseEnergyLossProcess(const G4ParticleDefinition* par
   if (EmModel(1) == nullptr) SetEmModel(new G4BetheBlochModel(part), 1);
   if (EmModel(2) == nullptr) SetEmModel(new G4MuBetheBlochModel(part), 2);
   const G4EmParameters* parameters = G4EmParameters::Instance();
-  const G4double edges[] = {parameters->MinKinEnergy(), 0.2 * MeV, 1. * GeV,
-                            parameters->MaxKinEnergy()};
-  for (std::size_t i = 0; i < 3; ++i) {
-    EmModel(i)->SetLowEnergyLimit(edges[i]);
-    EmModel(i)->SetHighEnergyLimit(edges[i + 1]);
-    AddEmModel(1, EmModel(i), FluctModel());
-  }
+  detail::AddModelsAlongEnergy(
+      *this, {parameters->MinKinEnergy(), 0.2 * MeV, 1. * GeV, parameters->MaxKinEnergy()});
 }
 
 void G4MuIonisation::ProcessDescription(std::ostream& out) const {

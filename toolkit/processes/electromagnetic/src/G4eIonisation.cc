@@ -8,6 +8,7 @@
 #include "G4MollerBhabhaModel.hh"
 #include "G4Positron.hh"
 #include "G4UniversalFluctuation.hh"
+#include "detail/ModelsAlongEnergy.hh"
 
 G4eIonisation::G4eIonisation(const G4String& name) : G4VEnergyLossProcess(name) {
   SetProcessSubType(fIonisation);
@@ -29,9 +30,7 @@ void G4eIonisation::InitialiseEnergyLossProcess(const G4ParticleDefinition* part
   if (FluctModel() == nullptr) SetFluctModel(new G4UniversalFluctuation);
   if (EmModel(0) == nullptr) SetEmModel(new G4MollerBhabhaModel(part));
   const G4EmParameters* parameters = G4EmParameters::Instance();
-  EmModel(0)->SetLowEnergyLimit(parameters->MinKinEnergy());
-  EmModel(0)->SetHighEnergyLimit(parameters->MaxKinEnergy());
-  AddEmModel(1, EmModel(0), FluctModel());
+  detail::AddModelsAlongEnergy(*this, {parameters->MinKinEnergy(), parameters->MaxKinEnergy()});
 }
 
 void G4eIonisation::ProcessDescription(std::ostream& out) const {

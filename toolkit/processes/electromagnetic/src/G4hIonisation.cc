@@ -13,6 +13,7 @@
 #include "G4SystemOfUnits.hh"
 #include "G4UniversalFluctuation.hh"
 #include "detail/IonisationFormulas.hh"
+#include "detail/ModelsAlongEnergy.hh"
 
 G4hIonisation::G4hIonisation(const G4String& name) : G4VEnergyLossProcess(name) {
   SetProcessSubType(fIonisation);
@@ -37,12 +38,8 @@ void G4hIonisation::InitialiseEnergyLossProcess(const G4ParticleDefinition* part
   if (EmModel(0) == nullptr) SetEmModel(new G4BraggModel(part));
   if (EmModel(1) == nullptr) SetEmModel(new G4BetheBlochModel(part), 1);
   const G4EmParameters* parameters = G4EmParameters::Instance();
-  EmModel(0)->SetLowEnergyLimit(parameters->MinKinEnergy());
-  EmModel(0)->SetHighEnergyLimit(junction);
-  AddEmModel(1, EmModel(0), FluctModel());
-  EmModel(1)->SetLowEnergyLimit(junction);
-  EmModel(1)->SetHighEnergyLimit(parameters->MaxKinEnergy());
-  AddEmModel(1, EmModel(1), FluctModel());
+  detail::AddModelsAlongEnergy(*this,
+                               {parameters->MinKinEnergy(), junction, parameters->MaxKinEnergy()});
 }
 
 void G4hIonisation::ProcessDescription(std::ostream& out) const {
