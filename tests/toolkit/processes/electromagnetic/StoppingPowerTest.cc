@@ -108,6 +108,19 @@ TEST_F(StoppingPower, CsdaRangeOfTheBeamPionInPlastic) {
   EXPECT_NEAR(slope, 0.077, 0.03 * 0.077);
 }
 
+// ASTAR (ICRU 49) alpha particles in water at 5 MeV: electronic stopping power 887.1 MeV cm2/g
+// and CSDA range 3.623e-3 g/cm2, +-3% (the helium effective charge of Ziegler, Biersack and
+// Littmark on the Bragg-type proton stopping).
+TEST_F(StoppingPower, AlphaStoppingInWaterMatchesAstar) {
+  const G4ParticleDefinition* alpha = calculator.FindParticle("alpha");
+  ASSERT_NE(alpha, nullptr);
+  const G4Material* water = emtest::Material("G4_WATER");
+  EXPECT_NEAR(MassStopping(calculator.ComputeTotalDEDX(5. * MeV, alpha, water), "G4_WATER"), 887.1,
+              0.03 * 887.1);
+  EXPECT_NEAR(AreaDensity(calculator.GetCSDARange(5. * MeV, alpha, water), "G4_WATER"), 3.623e-3,
+              0.03 * 3.623e-3);
+}
+
 // Radiation lengths the kernel uses (PDG): NaI 2.588 cm, CsI 1.860 cm, PVT 42.54 cm; +-1%.
 TEST_F(StoppingPower, RadiationLengthsOfTheDetectorMaterials) {
   const struct {

@@ -8,9 +8,11 @@
 //    formula with A5 = 4 m_e / (M_p I) and A4 = 0.3 MeV, chosen so that water follows PSTAR
 //    (ICRU 49) within a few per cent from 10 keV to 2 MeV.
 // Instead of the fitted coefficients of the ICRU 49 tables the model takes these from theory, so
-// it needs no data per element. Other particles scale by velocity, ions by the effective charge
-// squared; the part above the cut is removed with the free-electron spectrum. Delta rays are
-// sampled as in G4BetheBlochModel.
+// it needs no data per element. Other particles scale by velocity, ions by their effective
+// charge squared, but not below the ratio of Lindhard-Scharff's stopping of the ion (atomic
+// number Z1: Z1^(7/6) Z2 / (Z1^(2/3) + Z2^(2/3))^(3/2)) to the proton's, which holds where the
+// effective charge of a slow ion vanishes. The part above the cut is removed with the
+// free-electron spectrum. Delta rays are sampled as in G4BetheBlochModel.
 #ifndef G4BraggModel_hh
 #define G4BraggModel_hh
 

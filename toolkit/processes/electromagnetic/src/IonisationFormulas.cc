@@ -76,6 +76,16 @@ G4double ShellCorrectionOverZ(const G4Material* material, G4double eta) {
 G4double EffectiveChargeSquareRatio(G4double charge, G4double beta) {
   const G4double z = std::abs(charge);
   if (z <= 1.) return 1.;
+  if (z == 2.) {
+    // Helium: 1 - exp(-(0.7446 + 0.1429 B + 0.01562 B^2 - 0.00267 B^3 + 1.35e-6 B^8)),
+    // B = ln(T / (keV/u)).
+    const G4double gamma = 1. / std::sqrt(1. - beta * beta);
+    const G4double b = std::log(std::max((gamma - 1.) * amu_c2 / keV, 1.));
+    const G4double b2 = b * b;
+    const G4double sum =
+        0.7446 + 0.1429 * b + 0.01562 * b2 - 0.00267 * b2 * b + 1.35e-6 * b2 * b2 * b2 * b2;
+    return 1. - std::exp(-sum);
+  }
   const G4double ratio = 1. - std::exp(-125. * beta / std::cbrt(z * z));
   return ratio * ratio;
 }

@@ -4,8 +4,10 @@
 //  - the largest energy transfer to a free electron (PDG, Passage of particles through matter);
 //  - the shell correction C/Z of H. Bichsel's fit as given by Barkas and Berger (NASA SP-3013,
 //    1964) and in W.R. Leo, Techniques for Nuclear and Particle Physics Experiments, eq. 2.33;
-//  - Barkas' effective charge of a slow ion, z_eff = z (1 - exp(-125 beta z^(-2/3))) (W.H.
-//    Barkas, Nuclear Research Emulsions, 1963).
+//  - the effective charge of a slow ion: for helium the fit of J.F. Ziegler, J.P. Biersack and
+//    U. Littmark (The Stopping and Range of Ions in Solids, 1985), adopted by ICRU Report 49;
+//    for heavier ions Barkas' z_eff = z (1 - exp(-125 beta z^(-2/3))) (W.H. Barkas, Nuclear
+//    Research Emulsions, 1963).
 #ifndef detail_IonisationFormulas_hh
 #define detail_IonisationFormulas_hh
 
