@@ -18,13 +18,12 @@
 #include "G4Material.hh"
 #include "G4NistManager.hh"
 #include "G4ParticleDefinition.hh"
-#include "G4ParticleGun.hh"
 #include "G4ParticleTable.hh"
 #include "G4RunManager.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4UImanager.hh"
 #include "G4UIsession.hh"
-#include "G4VUserPrimaryGeneratorAction.hh"
+#include "PencilBeam.hh"
 #include "Randomize.hh"
 #include "SlabDetector.hh"
 #include "SlabEventAction.hh"
@@ -45,21 +44,6 @@ class StderrSession : public G4UIsession {
     std::cerr << message << std::flush;
     return 0;
   }
-};
-
-// A pencil beam along +z starting just upstream of the slab's front face.
-class PencilBeam : public G4VUserPrimaryGeneratorAction {
- public:
-  PencilBeam(G4ParticleDefinition* particle, double kineticEnergy, double thickness) {
-    gun.SetParticleDefinition(particle);
-    gun.SetParticleEnergy(kineticEnergy);
-    gun.SetParticlePosition(G4ThreeVector(0., 0., -0.5 * thickness - 1. * nm));
-    gun.SetParticleMomentumDirection(G4ThreeVector(0., 0., 1.));
-  }
-  void GeneratePrimaries(G4Event* event) override { gun.GeneratePrimaryVertex(event); }
-
- private:
-  G4ParticleGun gun{1};
 };
 
 int Refuse(const std::string& message) {

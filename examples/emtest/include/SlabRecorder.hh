@@ -31,12 +31,15 @@ class SlabRecorder : public G4UserSteppingAction {
   void UserSteppingAction(const G4Step* step) override;
 
   const std::vector<SlabEvent>& Events() const { return fEvents; }
+  // Steps taken by all particles so far (for the benchmark's per-step figures).
+  long Steps() const { return fSteps; }
 
  private:
   const G4VPhysicalVolume* fSlab;
   double fHalfThickness;
   SlabEvent fCurrent;
   std::vector<SlabEvent> fEvents;
+  long fSteps = 0;
 };
 
 #endif

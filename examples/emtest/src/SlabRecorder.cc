@@ -21,6 +21,7 @@ void SlabRecorder::EndEvent() {
 }
 
 void SlabRecorder::UserSteppingAction(const G4Step* step) {
+  ++fSteps;
   const G4StepPoint* pre = step->GetPreStepPoint();
   if (pre->GetPhysicalVolume() != fSlab) return;
   fCurrent.edep += step->GetTotalEnergyDeposit();
