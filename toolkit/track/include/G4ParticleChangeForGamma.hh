@@ -55,12 +55,10 @@ class G4ParticleChangeForGamma final : public G4VParticleChange {
 
 inline void G4ParticleChangeForGamma::InitializeForPostStep(const G4Track& track) {
   theCurrentTrack = &track;
-  theStatusChange = track.GetTrackStatus();
-  theLocalEnergyDeposit = 0.;
-  theNonIonizingEnergyDeposit = 0.;
+  InitializeStatusChange(track);
+  InitializeLocalEnergyDeposit();
   InitializeSecondaries();
-  theParentWeight = track.GetWeight();
-  isParentWeightProposed = false;
+  InitializeParentWeight(track);
   proposedKinEnergy = track.GetKineticEnergy();
   proposedMomentumDirection = track.GetMomentumDirection();
   proposedPolarization = track.GetPolarization();

@@ -52,6 +52,8 @@ class G4ParticleChangeForLoss final : public G4VParticleChange {
 
  private:
   void InitializeCommon(const G4Track& track);
+  // Sets the post-step point's energy (and velocity), charge, weight and the deposits.
+  G4Step* UpdatePostStepPoint(G4Step* step, G4double energy);
 
   G4double proposedKinEnergy = 0.;
   G4double currentCharge = 0.;
@@ -61,12 +63,10 @@ class G4ParticleChangeForLoss final : public G4VParticleChange {
 
 inline void G4ParticleChangeForLoss::InitializeCommon(const G4Track& track) {
   theCurrentTrack = &track;
-  theStatusChange = track.GetTrackStatus();
-  theLocalEnergyDeposit = 0.;
-  theNonIonizingEnergyDeposit = 0.;
+  InitializeStatusChange(track);
+  InitializeLocalEnergyDeposit();
   InitializeSecondaries();
-  theParentWeight = track.GetWeight();
-  isParentWeightProposed = false;
+  InitializeParentWeight(track);
   const G4DynamicParticle* particle = track.GetDynamicParticle();
   proposedKinEnergy = particle->GetKineticEnergy();
   currentCharge = particle->GetCharge();

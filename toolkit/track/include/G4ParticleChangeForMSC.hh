@@ -48,12 +48,10 @@ class G4ParticleChangeForMSC final : public G4VParticleChange {
 
 inline void G4ParticleChangeForMSC::InitializeCommon(const G4Track& track) {
   theCurrentTrack = &track;
-  theStatusChange = track.GetTrackStatus();
-  theLocalEnergyDeposit = 0.;
-  theNonIonizingEnergyDeposit = 0.;
+  InitializeStatusChange(track);
+  InitializeLocalEnergyDeposit();
   InitializeSecondaries();
-  theParentWeight = track.GetWeight();
-  isParentWeightProposed = false;
+  InitializeParentWeight(track);
   theMomentumDirection = track.GetMomentumDirection();
   thePosition = track.GetPosition();
 }

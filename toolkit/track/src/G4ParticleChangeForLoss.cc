@@ -18,31 +18,23 @@ G4Step* G4ParticleChangeForLoss::UpdateStepForAlongStep(G4Step* step) {
   // Continuous processes each propose from the pre-step energy: add this one's change.
   const G4double preEnergy = step->GetPreStepPoint()->GetKineticEnergy();
   const G4double energy = post->GetKineticEnergy() + (proposedKinEnergy - preEnergy);
+  return UpdatePostStepPoint(step, energy);
+}
+
+G4Step* G4ParticleChangeForLoss::UpdateStepForPostStep(G4Step* step) {
+  G4StepPoint* post = step->GetPostStepPoint();
+  post->SetMomentumDirection(proposedMomentumDirection);
+  post->SetPolarization(proposedPolarization);
+  return UpdatePostStepPoint(step, proposedKinEnergy);
+}
+
+G4Step* G4ParticleChangeForLoss::UpdatePostStepPoint(G4Step* step, G4double energy) {
+  G4StepPoint* post = step->GetPostStepPoint();
   post->SetCharge(currentCharge);
   if (energy > 0.) {
     const G4double mass = post->GetMass();
     post->SetKineticEnergy(energy);
     post->SetVelocity(c_light * std::sqrt(energy * (energy + 2. * mass)) / (energy + mass));
-  } else {
-    post->SetKineticEnergy(0.);
-    post->SetVelocity(0.);
-  }
-  if (isParentWeightProposed) post->SetWeight(theParentWeight);
-  step->AddTotalEnergyDeposit(theLocalEnergyDeposit);
-  step->AddNonIonizingEnergyDeposit(theNonIonizingEnergyDeposit);
-  return step;
-}
-
-G4Step* G4ParticleChangeForLoss::UpdateStepForPostStep(G4Step* step) {
-  G4StepPoint* post = step->GetPostStepPoint();
-  post->SetCharge(currentCharge);
-  post->SetMomentumDirection(proposedMomentumDirection);
-  post->SetPolarization(proposedPolarization);
-  if (proposedKinEnergy > 0.) {
-    const G4double mass = post->GetMass();
-    post->SetKineticEnergy(proposedKinEnergy);
-    post->SetVelocity(c_light * std::sqrt(proposedKinEnergy * (proposedKinEnergy + 2. * mass)) /
-                      (proposedKinEnergy + mass));
   } else {
     post->SetKineticEnergy(0.);
     post->SetVelocity(0.);

@@ -48,7 +48,6 @@ class G4BetheBlochModel : public G4VEmModel {
   G4double EffectiveChargeSquare(G4double kineticEnergy) const;
 
   const G4ParticleDefinition* particle = nullptr;
-  const G4ParticleDefinition* theElectron;
   G4ParticleChangeForLoss* fParticleChange = nullptr;
   G4double mass = 0.;
   G4double chargeSquare = 1.;

@@ -67,6 +67,9 @@ class G4EmModelManager {
   };
 
   ModelSet BuildSet(const G4Region* region) const;
+  // Fills the dE/dx (lambda false) or cross section of the couple's models at the vector's nodes.
+  void FillVector(G4PhysicsVector* vector, const G4MaterialCutsCouple* couple, G4double cut,
+                  G4bool lambda);
   // The factor that makes the upper model continuous with the lower one at their junction.
   G4double SmoothingFactor(const ModelSet& set, std::size_t i, const G4MaterialCutsCouple* couple,
                            G4double energy, G4double cut, G4bool lambda);

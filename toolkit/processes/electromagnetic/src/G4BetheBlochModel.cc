@@ -9,6 +9,7 @@
 #include "G4PhysicalConstants.hh"
 #include "G4SystemOfUnits.hh"
 #include "Randomize.hh"
+#include "detail/DeltaRay.hh"
 #include "detail/IonisationFormulas.hh"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr G4int kMaxTrials = 1000;
 }  // namespace
 
 G4BetheBlochModel::G4BetheBlochModel(const G4ParticleDefinition* p, const G4String& nam)
-    : G4VEmModel(nam), theElectron(G4Electron::Electron()) {
+    : G4VEmModel(nam) {
   SetLowEnergyLimit(2. * MeV);
   if (p != nullptr) SetupParticle(p);
 }
@@ -141,19 +142,5 @@ void G4BetheBlochModel::SampleSecondaries(std::vector<G4DynamicParticle*>* vdp,
     }
   }
 
-  const G4double deltaMomentum =
-      std::sqrt(deltaKinEnergy * (deltaKinEnergy + 2. * electron_mass_c2));
-  const G4double totalMomentum = dp->GetTotalMomentum();
-  const G4double cost = std::min(
-      1., deltaKinEnergy * (totalEnergy + electron_mass_c2) / (deltaMomentum * totalMomentum));
-  const G4double sint = std::sqrt((1. - cost) * (1. + cost));
-  const G4double phi = twopi * G4UniformRand();
-  G4ThreeVector deltaDirection(sint * std::cos(phi), sint * std::sin(phi), cost);
-  const G4ThreeVector& direction = dp->GetMomentumDirection();
-  deltaDirection.rotateUz(direction);
-  vdp->push_back(new G4DynamicParticle(theElectron, deltaDirection, deltaKinEnergy));
-
-  const G4ThreeVector primaryMomentum = totalMomentum * direction - deltaMomentum * deltaDirection;
-  fParticleChange->SetProposedKineticEnergy(kineticEnergy - deltaKinEnergy);
-  fParticleChange->SetProposedMomentumDirection(primaryMomentum.unit());
+  detail::ProduceDeltaRay(vdp, fParticleChange, dp, deltaKinEnergy);
 }

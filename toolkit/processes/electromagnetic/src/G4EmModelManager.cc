@@ -178,34 +178,32 @@ G4double G4EmModelManager::SmoothingFactor(const ModelSet& set, std::size_t i,
   return 1.0 + (below / above - 1.0) * junction / energy;
 }
 
-void G4EmModelManager::FillDEDXVector(G4PhysicsVector* vector, const G4MaterialCutsCouple* couple,
-                                      G4EmTableType tType) {
-  const auto index = static_cast<std::size_t>(couple->GetIndex());
-  const ModelSet& set = sets[setOfCouple[index]];
-  const G4double cut = tType == fTotal ? DBL_MAX : theCuts[index];
+void G4EmModelManager::FillVector(G4PhysicsVector* vector, const G4MaterialCutsCouple* couple,
+                                  G4double cut, G4bool lambda) {
+  const ModelSet& set = sets[setOfCouple[static_cast<std::size_t>(couple->GetIndex())]];
   for (std::size_t j = 0; j < vector->GetVectorLength(); ++j) {
     const G4double energy = vector->Energy(j);
     std::size_t i = 0;
     while (i + 1 < set.models.size() && energy >= set.upperEdge[i]) ++i;
-    const G4double dedx = set.models[i]->ComputeDEDX(couple, particle, energy, cut) *
-                          SmoothingFactor(set, i, couple, energy, cut, false);
-    vector->PutValue(j, std::max(dedx, 0.0));
+    G4VEmModel* model = set.models[i];
+    const G4double value = lambda ? model->CrossSection(couple, particle, energy, cut)
+                                  : model->ComputeDEDX(couple, particle, energy, cut);
+    vector->PutValue(j,
+                     std::max(value * SmoothingFactor(set, i, couple, energy, cut, lambda), 0.0));
   }
+}
+
+void G4EmModelManager::FillDEDXVector(G4PhysicsVector* vector, const G4MaterialCutsCouple* couple,
+                                      G4EmTableType tType) {
+  const auto index = static_cast<std::size_t>(couple->GetIndex());
+  FillVector(vector, couple, tType == fTotal ? DBL_MAX : theCuts[index], false);
 }
 
 void G4EmModelManager::FillLambdaVector(G4PhysicsVector* vector, const G4MaterialCutsCouple* couple,
                                         G4bool, G4EmTableType tType) {
   const auto index = static_cast<std::size_t>(couple->GetIndex());
-  const ModelSet& set = sets[setOfCouple[index]];
-  const G4double cut = tType == fTotal || theCuts[index] == DBL_MAX ? 0.0 : theCuts[index];
-  for (std::size_t j = 0; j < vector->GetVectorLength(); ++j) {
-    const G4double energy = vector->Energy(j);
-    std::size_t i = 0;
-    while (i + 1 < set.models.size() && energy >= set.upperEdge[i]) ++i;
-    const G4double cross = set.models[i]->CrossSection(couple, particle, energy, cut) *
-                           SmoothingFactor(set, i, couple, energy, cut, true);
-    vector->PutValue(j, std::max(cross, 0.0));
-  }
+  FillVector(vector, couple, tType == fTotal || theCuts[index] == DBL_MAX ? 0.0 : theCuts[index],
+             true);
 }
 
 void G4EmModelManager::DumpModelList(std::ostream& out, G4int verb) {

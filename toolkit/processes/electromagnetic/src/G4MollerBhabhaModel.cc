@@ -9,6 +9,7 @@
 #include "G4PhysicalConstants.hh"
 #include "G4SystemOfUnits.hh"
 #include "Randomize.hh"
+#include "detail/DeltaRay.hh"
 #include "detail/IonisationFormulas.hh"
 
 namespace {
@@ -172,20 +173,5 @@ void G4MollerBhabhaModel::SampleSecondaries(std::vector<G4DynamicParticle*>* vdp
   }
 
   const G4double deltaKinEnergy = x * kineticEnergy;
-  const G4double deltaMomentum =
-      std::sqrt(deltaKinEnergy * (deltaKinEnergy + 2. * electron_mass_c2));
-  const G4double totalMomentum = dp->GetTotalMomentum();
-  const G4double cost = std::min(1., deltaKinEnergy * (dp->GetTotalEnergy() + electron_mass_c2) /
-                                         (deltaMomentum * totalMomentum));
-  const G4double sint = std::sqrt((1. - cost) * (1. + cost));
-  const G4double phi = twopi * G4UniformRand();
-  G4ThreeVector deltaDirection(sint * std::cos(phi), sint * std::sin(phi), cost);
-  const G4ThreeVector& direction = dp->GetMomentumDirection();
-  deltaDirection.rotateUz(direction);
-  vdp->push_back(new G4DynamicParticle(theElectron, deltaDirection, deltaKinEnergy));
-
-  // The primary takes the rest of the momentum.
-  const G4ThreeVector primaryMomentum = totalMomentum * direction - deltaMomentum * deltaDirection;
-  fParticleChange->SetProposedKineticEnergy(kineticEnergy - deltaKinEnergy);
-  fParticleChange->SetProposedMomentumDirection(primaryMomentum.unit());
+  detail::ProduceDeltaRay(vdp, fParticleChange, dp, deltaKinEnergy);
 }

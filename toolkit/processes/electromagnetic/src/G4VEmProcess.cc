@@ -50,10 +50,7 @@ void G4VEmProcess::AddEmModel(G4int order, G4VEmModel* model, const G4Region* re
 }
 
 void G4VEmProcess::SetEmModel(G4VEmModel* model, G4int index) {
-  if (index < 0) return;
-  const auto i = static_cast<std::size_t>(index);
-  if (emModels.size() <= i) emModels.resize(i + 1, nullptr);
-  emModels[i] = model;
+  detail::PutModel(emModels, model, index);
 }
 
 G4VEmModel* G4VEmProcess::EmModel(std::size_t index) const {
@@ -159,18 +156,10 @@ G4double G4VEmProcess::PostStepGetPhysicalInteractionLength(const G4Track& track
   } else {
     preStepLambda = ComputeCurrentLambda(energy);
   }
-  if (preStepLambda <= 0.0) {
-    theNumberOfInteractionLengthLeft = -1.0;
-    currentInteractionLength = DBL_MAX;
-    return DBL_MAX;
-  }
-  if (theNumberOfInteractionLengthLeft < 0.0) {
-    ResetNumberOfInteractionLengthLeft();
-  } else if (currentInteractionLength < DBL_MAX) {
-    SubtractNumberOfInteractionLengthLeft(previousStepSize);
-  }
-  currentInteractionLength = 1.0 / preStepLambda;
-  return theNumberOfInteractionLengthLeft * currentInteractionLength;
+  return detail::StepToInteraction(
+      preStepLambda, theNumberOfInteractionLengthLeft, currentInteractionLength,
+      [this] { ResetNumberOfInteractionLengthLeft(); },
+      [this, previousStepSize] { SubtractNumberOfInteractionLengthLeft(previousStepSize); });
 }
 
 G4VParticleChange* G4VEmProcess::PostStepDoIt(const G4Track& track, const G4Step&) {

@@ -60,10 +60,7 @@ void G4VEnergyLossProcess::AddEmModel(G4int order, G4VEmModel* model, G4VEmFluct
 }
 
 void G4VEnergyLossProcess::SetEmModel(G4VEmModel* model, G4int index) {
-  if (index < 0) return;
-  const auto i = static_cast<std::size_t>(index);
-  if (emModels.size() <= i) emModels.resize(i + 1, nullptr);
-  emModels[i] = model;
+  detail::PutModel(emModels, model, index);
 }
 
 G4VEmModel* G4VEnergyLossProcess::EmModel(std::size_t index) const {
@@ -252,18 +249,10 @@ G4double G4VEnergyLossProcess::PostStepGetPhysicalInteractionLength(const G4Trac
   if (!theLambdaTable) return DBL_MAX;
   DefineMaterial(track.GetMaterialCutsCouple());
   ComputeLambdaForScaledEnergy(track.GetKineticEnergy());
-  if (preStepLambda <= 0.0) {
-    theNumberOfInteractionLengthLeft = -1.0;
-    currentInteractionLength = DBL_MAX;
-    return DBL_MAX;
-  }
-  if (theNumberOfInteractionLengthLeft < 0.0) {
-    ResetNumberOfInteractionLengthLeft();
-  } else if (currentInteractionLength < DBL_MAX) {
-    SubtractNumberOfInteractionLengthLeft(previousStepSize);
-  }
-  currentInteractionLength = 1.0 / preStepLambda;
-  return theNumberOfInteractionLengthLeft * currentInteractionLength;
+  return detail::StepToInteraction(
+      preStepLambda, theNumberOfInteractionLengthLeft, currentInteractionLength,
+      [this] { ResetNumberOfInteractionLengthLeft(); },
+      [this, previousStepSize] { SubtractNumberOfInteractionLengthLeft(previousStepSize); });
 }
 
 G4VParticleChange* G4VEnergyLossProcess::AlongStepDoIt(const G4Track& track, const G4Step& step) {

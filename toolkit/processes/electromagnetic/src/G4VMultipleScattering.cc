@@ -41,10 +41,7 @@ void G4VMultipleScattering::AddEmModel(G4int order, G4VMscModel* model, const G4
 }
 
 void G4VMultipleScattering::SetEmModel(G4VMscModel* model, G4int index) {
-  if (index < 0) return;
-  const auto i = static_cast<std::size_t>(index);
-  if (mscModels.size() <= i) mscModels.resize(i + 1, nullptr);
-  mscModels[i] = model;
+  detail::PutModel(mscModels, model, index);
 }
 
 G4VMscModel* G4VMultipleScattering::EmModel(std::size_t index) const {

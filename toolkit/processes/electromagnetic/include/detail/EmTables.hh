@@ -4,7 +4,9 @@
 #ifndef detail_EmTables_hh
 #define detail_EmTables_hh
 
+#include <cfloat>
 #include <memory>
+#include <vector>
 
 #include "G4PhysicsFreeVector.hh"
 #include "G4PhysicsLogVector.hh"
@@ -47,6 +49,35 @@ inline G4double MaxCrossSectionAlongStep(const G4PhysicsVector& lambda, G4double
   if (energy <= epeak) return lambda.Value(energy);
   const G4double lowest = lambdaFactor * energy;
   return lambda.Value(lowest < epeak ? epeak : lowest);
+}
+
+// The step to the next discrete interaction for the cross section lambda of this step: the
+// count of mean free paths left (-1 after an interaction or at a track's start) is drawn afresh
+// by reset or reduced by the previous step through subtract; no interaction where lambda is 0.
+template <class Reset, class Subtract>
+G4double StepToInteraction(G4double lambda, G4double& lengthsLeft,
+                           G4double& currentInteractionLength, Reset reset, Subtract subtract) {
+  if (lambda <= 0.0) {
+    lengthsLeft = -1.0;
+    currentInteractionLength = DBL_MAX;
+    return DBL_MAX;
+  }
+  if (lengthsLeft < 0.0) {
+    reset();
+  } else if (currentInteractionLength < DBL_MAX) {
+    subtract();
+  }
+  currentInteractionLength = 1.0 / lambda;
+  return lengthsLeft * currentInteractionLength;
+}
+
+// Puts the model at index in the list, growing it with empty places.
+template <class Model>
+void PutModel(std::vector<Model*>& models, Model* model, G4int index) {
+  if (index < 0) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (models.size() <= i) models.resize(i + 1, nullptr);
+  models[i] = model;
 }
 
 }  // namespace detail
