@@ -11,6 +11,8 @@
 #include "G4DataVector.hh"
 #include "G4DynamicParticle.hh"
 #include "G4Electron.hh"
+#include "G4EmSaturation.hh"
+#include "G4Gamma.hh"
 #include "G4IonisParamMat.hh"
 #include "G4LossTableManager.hh"
 #include "G4Material.hh"
@@ -169,6 +171,31 @@ TEST(Ionisation, ThinSiliconHasBichselsMostProbableLoss) {
   EXPECT_NEAR(mostProbable / keV, reference / keV, 0.05 * reference / keV);
   // The model keeps the mean loss (the tail makes the sample mean converge slowly: +-2%).
   EXPECT_NEAR(sum / draws, meanLoss, 0.02 * meanLoss);
+}
+
+// Birks' law with the new tables: a photon's local deposit is quenched as an electron of that
+// energy stopping in it (mean dE/dx E / R_e(E)), the non-ionising part as a proton (E / R_p(E)),
+// the ionising part with the step's mean dE/dx; exact to 1e-12.
+TEST(Ionisation, BirksQuenchingUsesTheRangeTables) {
+  emtest::Initialise();
+  const G4MaterialCutsCouple* plastic = emtest::Couple("G4_PLASTIC_SC_VINYLTOLUENE");
+  G4IonisParamMat* ionisation = plastic->GetMaterial()->GetIonisation();
+  const double saved = ionisation->GetBirksConstant();
+  const double kB = 0.126 * mm / MeV;
+  ionisation->SetBirksConstant(kB);
+  G4LossTableManager* manager = G4LossTableManager::Instance();
+  const G4EmSaturation* birks = manager->EmSaturation();
+
+  const double electronRange = manager->GetRange(G4Electron::Definition(), 1. * MeV, plastic);
+  EXPECT_NEAR(birks->VisibleEnergyDeposition(G4Gamma::Definition(), plastic, 0., 1. * MeV),
+              1. * MeV / (1. + kB * 1. * MeV / electronRange), 1e-12 * MeV);
+  const double protonRange = manager->GetRange(G4Proton::Definition(), 0.5 * MeV, plastic);
+  EXPECT_NEAR(
+      birks->VisibleEnergyDeposition(G4Electron::Definition(), plastic, 1. * mm, 2. * MeV,
+                                     0.5 * MeV),
+      1.5 * MeV / (1. + kB * 1.5 * MeV / mm) + 0.5 * MeV / (1. + kB * 0.5 * MeV / protonRange),
+      1e-12 * MeV);
+  ionisation->SetBirksConstant(saved);
 }
 
 }  // namespace

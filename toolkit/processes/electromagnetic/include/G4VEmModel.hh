@@ -181,8 +181,6 @@ class G4VEmModel {
   G4VParticleChange* pParticleChange = nullptr;
   G4PhysicsTable* xSectionTable = nullptr;
   const G4Material* pBaseMaterial = nullptr;
-  const std::vector<G4double>* theDensityFactor = nullptr;
-  const std::vector<G4int>* theDensityIdx = nullptr;
   G4double inveplus;
   G4double pFactor = 1.0;
   G4bool lossFlucFlag = true;

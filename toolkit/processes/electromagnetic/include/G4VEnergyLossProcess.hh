@@ -105,9 +105,16 @@ class G4VEnergyLossProcess : public G4VContinuousDiscreteProcess {
   // Only the ionisation process applies the summed continuous loss along the step.
   void SetIonisation(G4bool val) { isIonisation = val; }
   G4bool IsIonisationProcess() const { return isIonisation; }
-  void SetLinearLossLimit(G4double val) { linLossLimit = val; }
+  void SetLinearLossLimit(G4double val) {
+    linLossLimit = val;
+    actLinLossLimit = true;
+  }
   void SetStepFunction(G4double v1, G4double v2);
-  void SetLowestEnergyLimit(G4double val) { lowestKinEnergy = val; }
+  void SetLowestEnergyLimit(G4double val) {
+    lowestKinEnergy = val;
+    actLowestEnergy = true;
+  }
+  // Bins of the dE/dx tables over their whole energy range (default: the parameters' binning).
   void SetDEDXBinning(G4int nbins) { nBins = nbins; }
   void SetMinKinEnergy(G4double e) { minKinEnergy = e; }
   G4double MinKinEnergy() const { return minKinEnergy; }

@@ -1,6 +1,7 @@
 #include "G4VEnergyLossProcess.hh"
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "G4DynamicParticle.hh"
@@ -90,6 +91,10 @@ void G4VEnergyLossProcess::ApplyParameters() {
   maxKinEnergy = parameters->MaxKinEnergy();
   maxKinEnergyCSDA = parameters->MaxEnergyForCSDARange();
   nBinsPerDecade = parameters->NumberOfBinsPerDecade();
+  if (nBins > 0) {
+    nBinsPerDecade = std::max(
+        5, static_cast<G4int>(std::lround(nBins / std::log10(maxKinEnergy / minKinEnergy))));
+  }
   lambdaFactor = parameters->LambdaFactor();
   if (!actLinLossLimit) linLossLimit = parameters->LinearLossLimit();
   const G4String& type = particle->GetParticleType();
