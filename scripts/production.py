@@ -41,6 +41,8 @@ COMPLETE_MARKER = "complete"
 OUTPUT_PREFIX = "detsim"
 
 MAX_JOBS = 9999
+# /run/beamOn takes a 32-bit signed integer.
+MAX_EVENTS = 2**31 - 1
 MAX_SEED = 2**32 - 1
 
 # Lines detsim writes: its progress (the toolkit's and /event/printModulo's), the output file it
@@ -65,8 +67,9 @@ class Plan:
     def check(self):
         if not 1 <= self.jobs <= MAX_JOBS:
             raise ProductionError(f"--jobs {self.jobs}: the number of jobs must be 1 to {MAX_JOBS}")
-        if self.events < 1:
-            raise ProductionError(f"--events {self.events}: each job needs at least one event")
+        if not 1 <= self.events <= MAX_EVENTS:
+            raise ProductionError(f"--events {self.events}: the events of each job must be 1 to "
+                                  f"{MAX_EVENTS}")
         if not 0 <= self.seed <= MAX_SEED:
             raise ProductionError(f"--seed {self.seed}: the base seed must be 0 to {MAX_SEED}")
         if not os.access(self.detsim, os.X_OK) or not Path(self.detsim).is_file():
@@ -171,10 +174,11 @@ def prepare(directory, plan, macro):
         except (OSError, ValueError, TypeError) as error:
             raise ProductionError(f"{directory}: unreadable production ({error})") from None
         if earlier != plan or earlier_setup != setup:
+            other_setup = ", another setup macro" if earlier_setup != setup else ""
             raise ProductionError(
                 f"{directory} holds another production ({earlier.jobs} jobs of "
-                f"{earlier.events} events, base seed {earlier.seed}, its own {SETUP_MACRO}); "
-                "choose another --output")
+                f"{earlier.events} events, base seed {earlier.seed}, detsim {earlier.detsim}"
+                f"{other_setup}); choose another --output")
         if (directory / MERGED_FILE).exists():
             raise ProductionError(f"{directory} holds this production already, merged into "
                                   f"{directory / MERGED_FILE}")
@@ -220,9 +224,12 @@ def start_job(directory, plan, job, **popen):
     (work / JOB_MACRO).write_text(job_macro(plan, job))
     environment = dict(os.environ, MCOUTPUT=OUTPUT_PREFIX)
     with open(work / JOB_LOG, "wb") as log:
-        return subprocess.Popen([plan.detsim, JOB_MACRO], cwd=work, env=environment,
-                                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                                **popen)
+        try:
+            return subprocess.Popen([plan.detsim, JOB_MACRO], cwd=work, env=environment,
+                                    stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=subprocess.STDOUT, **popen)
+        except OSError as error:
+            raise ProductionError(f"job {job}: {plan.detsim} cannot be started ({error})") from None
 
 
 def finish_job(directory, plan, job, status):
@@ -281,6 +288,17 @@ def run_job(directory, job):
                               f"{plan.jobs}")
     process = start_job(directory, plan, job)
     return finish_job(directory, plan, job, process.wait())
+
+
+def job_ranges(jobs):
+    """Ascending job numbers as Slurm's array lists them: [1, 2, 3, 5] gives "1-3,5"."""
+    ranges = []
+    for job in jobs:
+        if ranges and ranges[-1][1] == job - 1:
+            ranges[-1][1] = job
+        else:
+            ranges.append([job, job])
+    return ",".join(str(a) if a == b else f"{a}-{b}" for a, b in ranges)
 
 
 def incomplete_jobs(directory, plan):

@@ -48,8 +48,9 @@ def check_merge(detsim, work):
            "no summary naming the merged file")
     expect("produce: 800 of 800 events (100%), 0 of 4 jobs running" in run.stdout,
            "no final progress line over all jobs")
-    seeds = {(production.job_directory(directory, job) / "job.mac").read_text().splitlines()[3]
-             for job in range(1, 5)}
+    seeds = {line for job in range(1, 5) for line in
+             (production.job_directory(directory, job) / "job.mac").read_text().splitlines()
+             if line.startswith("/random/setSeeds ")}
     expect(len(seeds) == 4, f"jobs share seeds: {seeds}")
     check_merged(directory, 4, 200)
     check_distinct(directory, 4)
@@ -80,7 +81,7 @@ def check_failure(detsim, work):
     del environment["FAIL_JOB"]
     run = produce(work, *options, environment=environment)
     expect(run.returncode == 0, "the rerun of the failed job did not complete the production")
-    expect("3 of 4 jobs complete; running the 1 others" in run.stdout, "more than job 3 reran")
+    expect("3 of them complete already; running jobs 3\n" in run.stdout, "more than job 3 reran")
     check_merged(directory, 4, 20)
 
 
@@ -125,7 +126,8 @@ def check_refusals(detsim, work):
     cases = [
         (["--jobs", 0, "--events", 5, "--detsim", detsim], "--jobs 0: the number of jobs"),
         (["--jobs", 10000, "--events", 5, "--detsim", detsim], "--jobs 10000"),
-        (["--jobs", 2, "--events", 0, "--detsim", detsim], "--events 0: each job needs"),
+        (["--jobs", 2, "--events", 0, "--detsim", detsim], "--events 0: the events of each job"),
+        (["--jobs", 2, "--events", 2**31, "--detsim", detsim], f"--events {2**31}"),
         (base + ["--seed", -1], "--seed -1: the base seed must be"),
         (base + ["--seed", 2**32], f"--seed {2**32}: the base seed must be"),
         (["--jobs", 2, "--events", 5, "--detsim", work / "nowhere"], "no such program"),
