@@ -24,7 +24,7 @@ from slurm_cluster import SlurmCluster, Unavailable
 HERE = Path(__file__).resolve().parent
 TOP = HERE.parents[1]
 SKIPPED = 77
-WAIT_SECONDS = 150
+WAIT_SECONDS = 120
 
 
 def submit(cluster, environment, *options):
