@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,43 @@ TEST(LimitPrograms, ScanTable) {
   ASSERT_EQ(0, run9598.status) << run9598.err;
   EXPECT_EQ(5010u, Lines(run9598.out).size());
   EXPECT_NE(run98.out, run9598.out);
+}
+
+// FNV-1a, 64 bits: a checksum of a whole table that is the same on every machine.
+std::uint64_t Fnv1a(const std::string& text) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const unsigned char c : text) hash = (hash ^ c) * 0x100000001b3u;
+  return hash;
+}
+
+// The default tables of the example input, to the last bit, as the programs printed them before
+// their computation was made faster (convolution by merging, grid points on several threads).
+TEST(LimitPrograms, ExampleTablesUnchanged) {
+  struct Case {
+    const char* program;
+    std::uint64_t checksum;
+    std::size_t bytes;
+  };
+  const Case cases[] = {{CLSCAN9598, 0xb7cf32ce168d315fu, 150637},
+                        {CLSCAN98, 0xeb7638a75c0245e5u, 150828}};
+  for (const Case& c : cases) {
+    const ProgramRun run = RunCommand(std::string(c.program) + " '" + ZUV_EXAMPLE_INPUT + "'");
+    ASSERT_EQ(0, run.status) << c.program << ": " << run.err;
+    EXPECT_EQ(c.bytes, run.out.size()) << c.program;
+    EXPECT_EQ(c.checksum, Fnv1a(run.out)) << c.program;
+  }
+  const ProgramRun limits = RunCommand(std::string(CLSLIMITS) + " '" + ZUV_EXAMPLE_INPUT + "'");
+  ASSERT_EQ(0, limits.status) << limits.err;
+  EXPECT_EQ(
+      "channel set: 9598\n"
+      "channels: 1002\n"
+      "observed s95: 0.4379967656026235\n"
+      "expected s95 +2 sigma (b-only quantile 0.975): 0.4553767487969548\n"
+      "expected s95 +1 sigma (b-only quantile 0.84): 0.3433406688165402\n"
+      "expected s95 median: 0.2721375008645879\n"
+      "expected s95 -1 sigma (b-only quantile 0.16): 0.2681733302461312\n"
+      "expected s95 -2 sigma (b-only quantile 0.025): 0.2681733302461312\n",
+      limits.out);
 }
 
 TEST(LimitPrograms, DefaultInputInTheWorkingDirectory) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -101,6 +102,28 @@ TEST(ZuvConvolution, ListsDoNotDependOnThePreviousCall) {
   b.push_back(0.7);
   s.push_back(0.0);
   check("a channel without signal added");
+}
+
+// Every channel carries signal, as a smooth signal template does (a peak on a floor of 1e-5):
+// no channel is left out of the convolution, some have means above 30, most far below 1.
+TEST(ZuvConvolution, DenseSignalListsMatchReference) {
+  constexpr int kChannels = 300;
+  std::vector<double> s(kChannels), b(kChannels);
+  for (int i = 0; i < kChannels; ++i) {
+    b[i] = 40.0 * std::pow(10.0, -4.0 * i / kChannels);
+    s[i] = 1e-5 + 0.5 * std::exp(-0.01 * (i - 240) * (i - 240));
+  }
+  std::vector<int> n(kChannels, 0), order(kChannels);
+  n[250] = 1;
+  e_insort(kChannels, s.data(), b.data(), order.data());
+  double cls, clsb, clb;
+  e_cls(kChannels, s.data(), b.data(), n.data(), cls, clsb, clb);
+  ExpectIdentical(
+      ReferenceCombinedList(kChannels, s.data(), b.data(), order.data(), 0),
+      {{zuvplist.psb, zuvplist.psb + zuvplist.nsb}, {zuvplist.esb, zuvplist.esb + zuvplist.nsb}});
+  ExpectIdentical(
+      ReferenceCombinedList(kChannels, s.data(), b.data(), order.data(), 1),
+      {{zuvplist.pb, zuvplist.pb + zuvplist.nb}, {zuvplist.eb, zuvplist.eb + zuvplist.nb}});
 }
 
 class ZuvExampleInput : public testing::Test {
