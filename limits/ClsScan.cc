@@ -1,7 +1,15 @@
 #include "ClsScan.hh"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "BgtotalReader.hh"
 #include "RoundTrip.hh"
@@ -14,16 +22,61 @@ void PrintLine(std::ostream& out, const char* label, double value) {
 
 }  // namespace
 
-void ClsScan::Run(const ScanInput& input, std::ostream& out) {
+int ClsScan::DefaultWorkers() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void ClsScan::Run(const ScanInput& input, std::ostream& out, int workers) {
+  double scales[kPoints];
   double w = 0.0;
-  for (int point = 0; point < kPoints; ++point) {
-    RunPoint(input, w, out);
+  for (double& scale : scales) {
+    scale = w;
     w = w + kStep;
   }
+  // The engine prints its warnings as it computes: with warnings to print, one thread keeps
+  // them in their place in the table.
+  if (workers <= 1 || input.EngineWarns()) {
+    for (double scale : scales) RunPoint(input, scale, out);
+    return;
+  }
+  std::vector<std::string> tables(kPoints);
+  std::vector<bool> ready(kPoints, false);
+  std::mutex mutex;
+  std::condition_variable readyChanged;
+  std::atomic<int> next{0};
+  const auto work = [&] {
+    for (int point = next++; point < kPoints; point = next++) {
+      std::ostringstream table;
+      RunPoint(input, scales[point], table);
+      {
+        const std::lock_guard<std::mutex> lock(mutex);
+        tables[point] = table.str();
+        ready[point] = true;
+      }
+      readyChanged.notify_one();
+    }
+  };
+  std::vector<std::thread> threads;
+  try {
+    for (int t = 0; t < workers; ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: those started share the grid, or this thread does it alone.
+    if (threads.empty()) work();
+  }
+  for (int point = 0; point < kPoints; ++point) {
+    std::string table;
+    {
+      std::unique_lock<std::mutex> lock(mutex);
+      readyChanged.wait(lock, [&] { return ready[point]; });
+      table.swap(tables[point]);
+    }
+    out << table;
+  }
+  for (std::thread& thread : threads) thread.join();
 }
 
 void ClsScan::RunPoint(const ScanInput& input, double w, std::ostream& out) {
-  static double signal[maxbin];
+  thread_local double signal[maxbin];
   const int nchan = input.Channels();
   const double* background = input.Background();
   const int* candidates = input.Candidates();

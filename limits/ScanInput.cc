@@ -59,3 +59,13 @@ bool ScanInput::Load(const std::string& path, ChannelSet set) {
   channels_ = total;
   return true;
 }
+
+bool ScanInput::EngineWarns() const {
+  for (int i = 0; i < channels_; ++i) {
+    if (background_[i] < 0.0 || signalShape_[i] < 0.0 || candidates_[i] < 0 ||
+        (background_[i] == 0.0 && candidates_[i] > 0)) {
+      return true;
+    }
+  }
+  return false;
+}
