@@ -24,6 +24,7 @@ constexpr int kFactorials = 101;                                  // k! tabulate
 constexpr double kLevels[zuvLevels] = {0.025, 0.16, 0.5, 0.84, 0.975};
 constexpr float kLevelsSingle[zuvLevels] = {0.025f, 0.16f, 0.5f, 0.84f, 0.975f};
 constexpr double kClsTarget = 0.05;
+constexpr double kLargestCount = 2147483647.0;  // candidate counts are 32-bit integers
 
 // Every fatal condition of the library ends the program here, after its lines were printed.
 [[noreturn]] void Stop() {
@@ -287,6 +288,11 @@ void e_estlist(const double& s, const double& b, double P[], double T[], int& N,
     return;
   }
   const double mu = hypothesis == 0 ? s + b : b;
+  if (!(mu <= 0.0) && !(mu + 5.0 * std::sqrt(mu) < kLargestCount)) {
+    std::cout << "Channel mean beyond 32-bit candidate counts in e_estlist: " << RoundTrip(mu)
+              << '\n';
+    Stop();
+  }
   if (mu > 30.0) {
     // Thirty outcomes spaced sigma/3 apart over mu +- 5 sigma, renormalised.
     constexpr int kWide = 30;

@@ -169,10 +169,11 @@ TEST(LimitPrograms, BadInputIsRefused) {
   struct Case {
     const char* name;
     const char* program;
-    std::string text;  // written to the file unless it is "-missing" or "-directory"
+    std::string text;  // written to the file unless it is "-missing", "-directory" or "-zero"
     std::string message;
   };
   const std::string two = "2\n" + Record(1, "1.0", "0.5");
+  const std::string nul(1, '\0');
   const Case cases[] = {
       {"missing", CLSCAN9598, "-missing", "cannot open: No such file or directory"},
       {"directory", CLSCAN98, "-directory", "cannot read"},
@@ -191,10 +192,27 @@ TEST(LimitPrograms, BadInputIsRefused) {
       {"count over 98", CLSCAN98, "8001\n", "channel count: 8001 does not fit: 0 to 8000"},
       {"count over 9598", CLSCAN9598, "7999\n", "channel count: 7999 does not fit: 0 to 7998"},
       {"count over limits", CLSLIMITS, "7999\n", "channel count: 7999 does not fit: 0 to 7998"},
+      // Found by fuzzing: a number parser stopping at a NUL byte read '3\0garbage' as 3 and a
+      // lone NUL as 0; a denormal background gave Xobs -nan and limits of 0; a mean above 2^31
+      // stopped with "Negative probability ... -nan"; /dev/zero took memory without bound.
+      {"nul in a number", CLSCAN9598, two + "2 0 3" + nul + "garbage 1.0 0 0 0 0 0 0 0 0\n",
+       ": line 3: record 2, field 3: malformed number '3\\0garbage'"},
+      {"lone nul", CLSCAN98, two + "2 0 1.0 " + nul + " 0 0 0 0 0 0 0 0\n",
+       "record 2, field 4: malformed number '\\0'"},
+      {"nul in the count", CLSCAN98, "2" + nul + "\n", "channel count: not an integer: '2\\0'"},
+      {"denormal background", CLSLIMITS, two + Record(2, "1e-320", "719.8"),
+       "record 2, field 3: background 6.57e-322 too small for the signal 719.8: the statistic "
+       "ln(1 + s/b) is not finite"},
+      {"mean beyond 32 bits", CLSCAN9598, two + Record(2, "1e11", "0"),
+       "record 2, field 3: expected count 6569999999.999999 (background + 5 x signal) beyond "
+       "32-bit candidate counts"},
+      {"endless line", CLSCAN98, "-zero", "line 1: longer than 1048576 characters"},
   };
   for (const Case& c : cases) {
     std::string path = TempPath(std::string("bad_") + c.name);
-    if (c.text == "-directory") {
+    if (c.text == "-zero") {
+      path = "/dev/zero";
+    } else if (c.text == "-directory") {
       ASSERT_EQ(0, std::system(("mkdir -p '" + path + "'").c_str()));
     } else if (c.text != "-missing") {
       WriteFile(std::string("bad_") + c.name, c.text);
