@@ -87,12 +87,17 @@ bool ScanInput::Load(const std::string& path, ChannelSet set) {
   return true;
 }
 
-bool ScanInput::EngineWarns() const {
+bool ScanInput::HasNegativeValues() const {
   for (int i = 0; i < channels_; ++i) {
-    if (background_[i] < 0.0 || signalShape_[i] < 0.0 || candidates_[i] < 0 ||
-        (background_[i] == 0.0 && candidates_[i] > 0)) {
-      return true;
-    }
+    if (background_[i] < 0.0 || signalShape_[i] < 0.0 || candidates_[i] < 0) return true;
+  }
+  return false;
+}
+
+bool ScanInput::EngineWarns() const {
+  if (HasNegativeValues()) return true;
+  for (int i = 0; i < channels_; ++i) {
+    if (background_[i] == 0.0 && candidates_[i] > 0) return true;
   }
   return false;
 }

@@ -28,6 +28,8 @@ class ScanInput {
   // True when the engine's validation warns about this channel set at some signal scale w > 0
   // (a negative background, signal shape or count, or a candidate without background).
   bool EngineWarns() const;
+  // True when a background, signal shape or candidate count is negative.
+  bool HasNegativeValues() const;
 
   int Channels() const { return channels_; }
   const double* Background() const { return background_.data(); }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -153,6 +154,72 @@ TEST(LimitPrograms, LimitsProgram) {
     }
   }
   EXPECT_EQ(2, RunCommand(std::string(CLSLIMITS) + " --set 97 x").status);
+}
+
+TEST(LimitPrograms, PreciseScanTable) {
+  const std::string path = WriteFile("precise.dat", kThreeChannels);
+  const ProgramRun run = RunCommand(std::string(CLSCAN98) + " --precise '" + path + "'");
+  ASSERT_EQ(0, run.status) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(11u * 501, lines.size());
+  for (std::size_t k = 10; k < lines.size(); k += 11) {
+    ASSERT_EQ(0u, lines[k].rfind("error bound: ", 0)) << "line " << k + 1 << ": " << lines[k];
+    EXPECT_LE(std::stod(lines[k].substr(13)), 1e-6) << "line " << k + 1;
+  }
+  EXPECT_EQ("signal scaling: 0", lines[0]);
+  EXPECT_EQ("CL(s): 1", lines[2]);
+  EXPECT_EQ(0u, lines[11].rfind("signal scaling: 0.01", 0));
+}
+
+// One channel, no candidate, a background large enough that both tails are lower ones: CL(s) =
+// e^{-scale s}, and the search stops with CL(s) between 0.049 and 0.05 at the observed limit.
+TEST(LimitPrograms, PreciseLimitsOfOneChannel) {
+  const std::string path = WriteFile("one.dat", "1\n" + Record(1, "20.0", "2.0"));
+  const ProgramRun run = RunCommand(std::string(CLSLIMITS) + " --precise --set 98 '" + path + "'");
+  ASSERT_EQ(0, run.status) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(9u, lines.size()) << run.out;
+  EXPECT_EQ(0u, lines[2].rfind("observed s95: ", 0));
+  const double cls = std::exp(-2.0 * std::stod(lines[2].substr(14)));
+  EXPECT_GT(cls, 0.049);
+  EXPECT_LE(cls, 0.05);
+  EXPECT_EQ(0u, lines[8].rfind("error bound: ", 0));
+  EXPECT_LE(std::stod(lines[8].substr(13)), 1e-6);
+}
+
+TEST(LimitPrograms, OptionsAreChecked) {
+  const std::string path = WriteFile("options.dat", kThreeChannels);
+  struct Case {
+    const char* program;
+    std::string arguments;
+    int status;
+    std::string message;  // on standard error
+  };
+  const Case cases[] = {
+      {CLSCAN98, "--tolerance 1e-7", 2, "--tolerance applies to --precise only"},
+      {CLSCAN9598, "--precise --tolerance x", 2, "--tolerance 'x': not a number between 0 and 1"},
+      {CLSLIMITS, "--precise --tolerance 0", 2, "--tolerance '0': not a number between 0 and 1"},
+      {CLSCAN98, "--set 98", 2, "unexpected argument '--set'"},
+      {CLSLIMITS, "--set 97", 2, "--set '97': unknown channel set (98 or 9598)"},
+      {CLSCAN9598, "--fast", 2, "unexpected argument '--fast'"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run =
+        RunCommand(std::string(c.program) + " " + c.arguments + " '" + path + "'");
+    EXPECT_EQ(c.status, run.status) << c.arguments;
+    EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.arguments << ": " << run.err;
+    EXPECT_EQ("", run.out) << c.arguments;
+  }
+  const ProgramRun noValue =
+      RunCommand(std::string(CLSCAN98) + " '" + path + "' --precise --tolerance");
+  EXPECT_EQ(2, noValue.status);
+  EXPECT_NE(std::string::npos, noValue.err.find("option --tolerance needs a value")) << noValue.err;
+  const std::string negative = WriteFile("negative.dat", "1\n" + Record(1, "-1.0", "0.5"));
+  const ProgramRun refused = RunCommand(std::string(CLSCAN9598) + " --precise '" + negative + "'");
+  EXPECT_EQ(1, refused.status);
+  EXPECT_NE(std::string::npos,
+            refused.err.find("--precise needs non-negative backgrounds, signals and candidates"))
+      << refused.err;
 }
 
 TEST(LimitPrograms, EndBeforeTheChannelCountIsANormalEnd) {
