@@ -294,14 +294,17 @@ PreciseLevels LatticeCls::OnLattice(int points, bool quantiles) {
   }
   ab = asb = 0.0;
   std::size_t next = 0;
+  latticeOverFb_ = 0.0;
   for (int j = 0; j <= reliable; ++j) {
     const double x = j * d;
     for (; next < atoms_.size() && atoms_[next].x <= x; ++next) {
       ab += atoms_[next].pb;
       asb += atoms_[next].psb;
     }
-    visit(x, cb_[j] - (j > 0 ? cb_[j - 1] : 0.0), ab + continuous(cb_, x),
-          asb + continuous(csb_, x));
+    const double weight = cb_[j] - (j > 0 ? cb_[j - 1] : 0.0);
+    const double fb = ab + continuous(cb_, x);
+    visit(x, weight, fb, asb + continuous(csb_, x));
+    if (weight > 0.0) latticeOverFb_ += weight / fb;
   }
   levels.avclb2 = median.value;
   if (quantiles) {
@@ -329,25 +332,21 @@ PreciseLevels LatticeCls::Compute(int nchan, const double* s, const double* b, c
   const double tiedBSb = std::min(atomB * beyondSb, atomSb * beyondB);  // sum of p_b p_sb
   const bool observationExact = observedCounts_ <= maxExactCounts_;
   const double tieB = observationExact ? 0.0 : atomB, tieSb = observationExact ? 0.0 : atomSb;
-  const double smallestFb = std::exp(-totalB_);  // F_b at the first outcome, X = 0
   struct Level {
     double PreciseLevels::*value;
     double atoms;  // what the lattice cannot resolve
   };
-  std::vector<Level> table = {{&PreciseLevels::clsb, tieSb},
-                              {&PreciseLevels::clb, tieB},
-                              {&PreciseLevels::clb2, tieB},
-                              {&PreciseLevels::avclsb, 0.5 * tiedBSb},
-                              {&PreciseLevels::avclb, 0.5 * tiedBB},
-                              {&PreciseLevels::avcls, 0.5 * (tiedBSb + tiedBB) / smallestFb},
-                              {&PreciseLevels::avclb2, atomB}};
+  std::vector<Level> table = {
+      {&PreciseLevels::clsb, tieSb},         {&PreciseLevels::clb, tieB},
+      {&PreciseLevels::clb2, tieB},          {&PreciseLevels::avclsb, 0.5 * tiedBSb},
+      {&PreciseLevels::avclb, 0.5 * tiedBB}, {&PreciseLevels::avclb2, atomB}};
   // The bound allowed for a level: the tolerance, and for CL(s) above 1e-6 also its relative
   // tolerance.
   const auto allowed = [&](double value, bool relative) {
     return relative && value >= kSmallestRelativeCls ? std::min(tolerance_, relativeCls_ * value)
                                                      : tolerance_;
   };
-  std::vector<double> previousChange(table.size() + 1 + zuvLevels,
+  std::vector<double> previousChange(table.size() + 2 + zuvLevels,
                                      std::numeric_limits<double>::infinity());
   PreciseLevels previous = OnLattice(kFirstPoints, quantiles);
   for (int points = 2 * kFirstPoints;; points *= 2) {
@@ -373,6 +372,10 @@ PreciseLevels LatticeCls::Compute(int nchan, const double* s, const double* b, c
       const Level& level = table[k];
       account(k, current.*level.value, previous.*level.value, level.atoms, false);
     }
+    // <CL(s)> = E_b[F_sb / F_b]: a half-counted outcome of the lattice moves F_sb by up to
+    // atomSb and F_b by up to atomB, weighted by the lattice mass over F_b.
+    account(table.size() + 1 + zuvLevels, current.avcls, previous.avcls,
+            0.5 * (atomSb + atomB) * latticeOverFb_, false);
     // CL(s) = CL(s+b)/CL(b) inherits both errors.
     const double clsAtoms = current.clb > 1e-10 ? (tieSb + current.cls * tieB) / current.clb : 0.0;
     account(table.size(), current.cls, previous.cls, clsAtoms, true);

@@ -94,6 +94,7 @@ class LatticeCls {
   double infiniteRate_ = 0.0;            // s+b rate of the channels with signal and no background
   double totalB_ = 0.0, totalSb_ = 0.0;  // rates of all channels with signal
   std::vector<double> cb_, csb_;         // cumulative lattice distributions
+  double latticeOverFb_ = 0.0;           // sum over the last lattice of p_b / F_b
 };
 
 // Targets of the engine's limit search (e_s95aux) from the precise levels: the observed CL(s),
