@@ -273,8 +273,10 @@ PreciseLevels LatticeCls::OnLattice(int points, bool quantiles) {
   struct Crossing {
     double x = std::numeric_limits<double>::infinity();
     double value = 0.0;
+    bool onLattice = false;  // at a lattice point, where an outcome may be counted in half
   };
   Crossing quantile[zuvLevels], median;
+  bool onLattice = false;
   const auto visit = [&](double x, double weight, double fb, double fsb) {
     if (weight > 0.0) {
       levels.avclb += weight * fb;
@@ -282,9 +284,9 @@ PreciseLevels LatticeCls::OnLattice(int points, bool quantiles) {
       levels.avcls += weight * fsb / fb;
     }
     for (int l = 0; l < zuvLevels; ++l) {
-      if (fb > kLevels[l] && x < quantile[l].x) quantile[l] = {x, fsb / fb};
+      if (fb > kLevels[l] && x < quantile[l].x) quantile[l] = {x, fsb / fb, onLattice};
     }
-    if (fsb > 0.5 && x < median.x) median = {x, 1.0 - (fb - weight)};  // P_b(X >= x)
+    if (fsb > 0.5 && x < median.x) median = {x, 1.0 - (fb - weight), onLattice};  // P_b(X >= x)
   };
   double ab = 0.0, asb = 0.0;  // atoms at or below x
   for (const Atom& atom : atoms_) {
@@ -295,6 +297,7 @@ PreciseLevels LatticeCls::OnLattice(int points, bool quantiles) {
   ab = asb = 0.0;
   std::size_t next = 0;
   latticeOverFb_ = 0.0;
+  onLattice = true;
   for (int j = 0; j <= reliable; ++j) {
     const double x = j * d;
     for (; next < atoms_.size() && atoms_[next].x <= x; ++next) {
@@ -310,6 +313,8 @@ PreciseLevels LatticeCls::OnLattice(int points, bool quantiles) {
   if (quantiles) {
     for (int l = 0; l < zuvLevels; ++l) levels.expected[l] = Clamp(quantile[l].value);
   }
+  for (int l = 0; l < zuvLevels; ++l) quantileOnLattice_[l] = quantile[l].onLattice;
+  medianOnLattice_ = median.onLattice;
   for (double* level : {&levels.clsb, &levels.clb, &levels.clb2, &levels.avcls, &levels.avclsb,
                         &levels.avclb, &levels.avclb2}) {
     *level = Clamp(*level);
@@ -336,17 +341,18 @@ PreciseLevels LatticeCls::Compute(int nchan, const double* s, const double* b, c
     double PreciseLevels::*value;
     double atoms;  // what the lattice cannot resolve
   };
-  std::vector<Level> table = {
-      {&PreciseLevels::clsb, tieSb},         {&PreciseLevels::clb, tieB},
-      {&PreciseLevels::clb2, tieB},          {&PreciseLevels::avclsb, 0.5 * tiedBSb},
-      {&PreciseLevels::avclb, 0.5 * tiedBB}, {&PreciseLevels::avclb2, atomB}};
+  std::vector<Level> table = {{&PreciseLevels::clsb, tieSb},
+                              {&PreciseLevels::clb, tieB},
+                              {&PreciseLevels::clb2, tieB},
+                              {&PreciseLevels::avclsb, 0.5 * tiedBSb},
+                              {&PreciseLevels::avclb, 0.5 * tiedBB}};
   // The bound allowed for a level: the tolerance, and for CL(s) above 1e-6 also its relative
   // tolerance.
   const auto allowed = [&](double value, bool relative) {
     return relative && value >= kSmallestRelativeCls ? std::min(tolerance_, relativeCls_ * value)
                                                      : tolerance_;
   };
-  std::vector<double> previousChange(table.size() + 2 + zuvLevels,
+  std::vector<double> previousChange(table.size() + 3 + zuvLevels,
                                      std::numeric_limits<double>::infinity());
   PreciseLevels previous = OnLattice(kFirstPoints, quantiles);
   for (int points = 2 * kFirstPoints;; points *= 2) {
@@ -360,7 +366,11 @@ PreciseLevels LatticeCls::Compute(int nchan, const double* s, const double* b, c
     const auto account = [&](std::size_t k, double now, double before, double atoms,
                              bool relative) {
       const double change = exactOnly_ ? 0.0 : std::fabs(now - before);
-      const double earlier = exactOnly_ ? 0.0 : 0.5 * previousChange[k];
+      // At the first comparison there is no change before: the lattices go on (converged needs
+      // it), and a bound given then is the change itself.
+      const double earlier =
+          exactOnly_ || std::isinf(previousChange[k]) ? change : 0.5 * previousChange[k];
+      converged = converged && (exactOnly_ || std::isfinite(previousChange[k]));
       const double bound = std::max(change, earlier) + atoms + kRoundingFloor;
       previousChange[k] = change;
       current.bound = std::max(current.bound, bound);
@@ -376,12 +386,14 @@ PreciseLevels LatticeCls::Compute(int nchan, const double* s, const double* b, c
     // atomSb and F_b by up to atomB, weighted by the lattice mass over F_b.
     account(table.size() + 1 + zuvLevels, current.avcls, previous.avcls,
             0.5 * (atomSb + atomB) * latticeOverFb_, false);
+    account(table.size() + 2 + zuvLevels, current.avclb2, previous.avclb2,
+            medianOnLattice_ ? atomB : 0.0, false);
     // CL(s) = CL(s+b)/CL(b) inherits both errors.
     const double clsAtoms = current.clb > 1e-10 ? (tieSb + current.cls * tieB) / current.clb : 0.0;
     account(table.size(), current.cls, previous.cls, clsAtoms, true);
     for (int l = 0; l < zuvLevels && quantiles; ++l) {
       account(table.size() + 1 + l, current.expected[l], previous.expected[l],
-              (atomSb + atomB) / kLevels[l], true);
+              quantileOnLattice_[l] ? (atomSb + atomB) / kLevels[l] : 0.0, true);
     }
     current.converged = converged;
     if (converged || exactOnly_ || unresolvable || points >= kMostPoints) return current;

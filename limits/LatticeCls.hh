@@ -95,6 +95,10 @@ class LatticeCls {
   double totalB_ = 0.0, totalSb_ = 0.0;  // rates of all channels with signal
   std::vector<double> cb_, csb_;         // cumulative lattice distributions
   double latticeOverFb_ = 0.0;           // sum over the last lattice of p_b / F_b
+  // Whether the background-only quantiles and the s+b median fell on a lattice point (not on an
+  // outcome computed exactly), last lattice.
+  bool quantileOnLattice_[zuvLevels] = {};
+  bool medianOnLattice_ = false;
 };
 
 // Targets of the engine's limit search (e_s95aux) from the precise levels: the observed CL(s),
