@@ -37,6 +37,13 @@ void PrintLevels(std::ostream& out, double w, double qObserved, double cls, doub
   PrintLine(out, "<CL2(b)>: ", avclb2);
 }
 
+// The signal of every channel at scale w, in this thread's own copy.
+const double* ScaledSignal(const ScanInput& input, double w) {
+  thread_local double signal[maxbin];
+  for (int i = 0; i < input.Channels(); ++i) signal[i] = w * input.SignalShape()[i];
+  return signal;
+}
+
 }  // namespace
 
 int ClsScan::DefaultWorkers() {
@@ -99,11 +106,10 @@ void ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const 
 }
 
 void ClsScan::RunPoint(const ScanInput& input, double w, std::ostream& out) {
-  thread_local double signal[maxbin];
+  const double* signal = ScaledSignal(input, w);
   const int nchan = input.Channels();
   const double* background = input.Background();
   const int* candidates = input.Candidates();
-  for (int i = 0; i < nchan; ++i) signal[i] = w * input.SignalShape()[i];
 
   double cls = 0.0, clsb = 0.0, clb = 0.0;
   e_cls(nchan, signal, background, candidates, cls, clsb, clb);
@@ -121,9 +127,8 @@ void ClsScan::RunPoint(const ScanInput& input, double w, std::ostream& out) {
 
 PreciseLevels ClsScan::RunPrecisePoint(const ScanInput& input, double w, LatticeCls& lattice,
                                        std::ostream& out) {
-  thread_local double signal[maxbin];
+  const double* signal = ScaledSignal(input, w);
   const int nchan = input.Channels();
-  for (int i = 0; i < nchan; ++i) signal[i] = w * input.SignalShape()[i];
   double observed = 0.0, lnQ = 0.0;
   e_dest(nchan, signal, input.Background(), input.Candidates(), observed, lnQ);
   const PreciseLevels levels =
