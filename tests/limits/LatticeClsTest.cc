@@ -16,27 +16,37 @@ namespace {
 
 constexpr double kLevelsOfQuantiles[zuvLevels] = {0.025, 0.16, 0.5, 0.84, 0.975};
 
-// The levels of LatticeCls computed by summing every outcome: counts up to 40 in each channel
-// (the Poisson tails beyond are below 1e-20 for the means used), outcomes of equal statistic
+// The levels of LatticeCls computed by summing every outcome: counts up to 30 in each channel
+// (the Poisson tails beyond are below 1e-11 for the means used), outcomes of equal statistic
 // (to 1e-12) taken as one.
 PreciseLevels EnumerateLevels(const std::vector<double>& s, const std::vector<double>& b,
                               const std::vector<int>& n) {
-  constexpr int kMaxCount = 40;
+  constexpr int kMaxCount = 30;
   const int channels = static_cast<int>(s.size());
   struct Outcome {
     double x, pb, psb;
   };
+  // Statistic and Poisson probabilities of k counts in each channel.
+  std::vector<std::vector<Outcome>> terms(channels);
+  double observed = 0.0;
+  for (int i = 0; i < channels; ++i) {
+    const double weight = std::log1p(s[i] / b[i]);
+    observed += n[i] * weight;
+    for (int k = 0; k <= kMaxCount; ++k) {
+      terms[i].push_back(
+          {k * weight, std::exp(-b[i] + k * std::log(b[i]) - std::lgamma(k + 1.0)),
+           std::exp(-(s[i] + b[i]) + k * std::log(s[i] + b[i]) - std::lgamma(k + 1.0))});
+    }
+  }
   std::vector<Outcome> outcomes;
   std::vector<int> counts(channels, 0);
-  double observed = 0.0;
-  for (int i = 0; i < channels; ++i) observed += n[i] * std::log1p(s[i] / b[i]);
   while (true) {
     Outcome outcome{0.0, 1.0, 1.0};
     for (int i = 0; i < channels; ++i) {
-      const int k = counts[i];
-      outcome.x += k * std::log1p(s[i] / b[i]);
-      outcome.pb *= std::exp(-b[i] + k * std::log(b[i]) - std::lgamma(k + 1.0));
-      outcome.psb *= std::exp(-(s[i] + b[i]) + k * std::log(s[i] + b[i]) - std::lgamma(k + 1.0));
+      const Outcome& term = terms[i][counts[i]];
+      outcome.x += term.x;
+      outcome.pb *= term.pb;
+      outcome.psb *= term.psb;
     }
     outcomes.push_back(outcome);
     int i = 0;
