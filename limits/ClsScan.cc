@@ -50,7 +50,7 @@ int ClsScan::DefaultWorkers() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const ScanMode& mode) {
+int ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const ScanMode& mode) {
   double scales[kPoints];
   double w = 0.0;
   for (double& scale : scales) {
@@ -61,7 +61,7 @@ void ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const 
   // them in their place in the table.
   if (!mode.precise && (workers <= 1 || input.EngineWarns())) {
     for (double scale : scales) RunPoint(input, scale, out);
-    return;
+    return 0;
   }
   workers = std::max(workers, 1);
   std::vector<std::string> tables(kPoints);
@@ -69,12 +69,13 @@ void ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const 
   std::mutex mutex;
   std::condition_variable readyChanged;
   std::atomic<int> next{0};
+  std::atomic<int> missed{0};
   const auto work = [&] {
     LatticeCls lattice(mode.tolerance);
     for (int point = next++; point < kPoints; point = next++) {
       std::ostringstream table;
       if (mode.precise) {
-        RunPrecisePoint(input, scales[point], lattice, table);
+        missed += !RunPrecisePoint(input, scales[point], lattice, table).converged;
       } else {
         RunPoint(input, scales[point], table);
       }
@@ -103,6 +104,7 @@ void ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const 
     out << table;
   }
   for (std::thread& thread : threads) thread.join();
+  return missed;
 }
 
 void ClsScan::RunPoint(const ScanInput& input, double w, std::ostream& out) {
@@ -170,7 +172,11 @@ int ClsScan::Main(int argc, char** argv, ChannelSet set) {
               << ": --precise needs non-negative backgrounds, signals and candidates\n";
     return 1;
   }
-  Run(input, std::cout, DefaultWorkers(), {options.precise, options.tolerance});
+  const int missed = Run(input, std::cout, DefaultWorkers(), {options.precise, options.tolerance});
+  if (missed > 0) {
+    std::cerr << program << ": the error bound is above the tolerance "
+              << RoundTrip(options.tolerance) << " at " << missed << " grid points\n";
+  }
   std::cout.flush();
   return std::cout ? 0 : 1;
 }

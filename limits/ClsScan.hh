@@ -26,9 +26,9 @@ class ClsScan {
   static constexpr double kStep = 0.01;
 
   // Prints the table of the whole scan, computed by `workers` threads (default: one per
-  // processor).
-  static void Run(const ScanInput& input, std::ostream& out, int workers = DefaultWorkers(),
-                  const ScanMode& mode = ScanMode());
+  // processor); returns the number of grid points whose precise levels missed the tolerance.
+  static int Run(const ScanInput& input, std::ostream& out, int workers = DefaultWorkers(),
+                 const ScanMode& mode = ScanMode());
   static int DefaultWorkers();
   // Prints the ten lines of the grid point with signal scale w.
   static void RunPoint(const ScanInput& input, double w, std::ostream& out);

@@ -246,7 +246,6 @@ PreciseLevels LatticeCls::OnLattice(int points, bool quantiles) {
   };
 
   PreciseLevels levels;
-  levels.latticePoints = points;
   if (!std::isfinite(observed_)) {
     levels.clb = 1.0;
     levels.clb2 = 1.0;
@@ -430,7 +429,6 @@ double LatticeCls::LargestLatticeAtom(bool withSignal) const {
 namespace {
 
 struct TargetState {
-  double tolerance = 1e-6;
   double largestBound = 0.0;
   bool allConverged = true;
   LatticeCls lattice;
@@ -440,7 +438,6 @@ thread_local TargetState targetState;
 }  // namespace
 
 void PreciseTargets::SetTolerance(double tolerance) {
-  targetState.tolerance = tolerance;
   targetState.largestBound = 0.0;
   targetState.allConverged = true;
   targetState.lattice = LatticeCls(tolerance);

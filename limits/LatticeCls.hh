@@ -36,7 +36,6 @@ struct PreciseLevels {
                                     // quantiles 0.025, 0.16, 0.5, 0.84, 0.975
   double bound = 0.0;      // estimated error: the largest change of a level between lattices
   bool converged = false;  // the bound met the tolerance before the largest lattice
-  int latticePoints = 0;
 };
 
 class LatticeCls {

@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
   for (int l = 0; l < zuvLevels; ++l) std::cout << labels[l] << RoundTrip(expected[l]) << '\n';
   if (options.precise) {
     std::cout << "error bound: " << RoundTrip(PreciseTargets::LargestBound()) << '\n';
+    if (!PreciseTargets::AllConverged()) {
+      std::cerr << "clslimits: the error bound of some levels is above the tolerance "
+                << RoundTrip(options.tolerance) << '\n';
+    }
   }
   std::cout.flush();
   return std::cout ? 0 : 1;
