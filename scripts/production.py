@@ -211,6 +211,7 @@ def job_macro(plan, job):
             f"/control/execute ../{SETUP_MACRO}\n"
             "/rndm/autoSeed false\n"
             f"/random/setSeeds {seeds[0]} {seeds[1]}\n"
+            f"/beam/skipRays {(job - 1) * plan.events}\n"
             f"/event/printModulo {progress_modulo(plan.events)}\n"
             "/run/verbose 1\n"
             f"/run/beamOn {plan.events}\n")
