@@ -1,5 +1,6 @@
 // PhysicsList: the physics of detsim. Transportation; the decays of all long-lived particles
-// (G4DecayPhysics, which also defines the particles); the hadronic physics (G4HadronElasticPhysics,
+// (G4DecayPhysics, which also defines the particles); the standard electromagnetic physics
+// (G4EmStandardPhysics); the hadronic physics (G4HadronElasticPhysics,
 // G4HadronPhysicsQGSP_BIC), the capture of stopped mu- and pi- (G4StoppingPhysics) and
 // photonuclear absorption (G4EmExtraPhysics); and the experiment's own physics:
 // - the heavy neutrino nu_h (G4MassiveNu) and the decay tables: mu+ and mu- by the Michel

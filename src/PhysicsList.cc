@@ -7,6 +7,7 @@
 #include "G4DecayTable.hh"
 #include "G4DecayWithSpinDepol.hh"
 #include "G4EmExtraPhysics.hh"
+#include "G4EmStandardPhysics.hh"
 #include "G4HadronElasticPhysics.hh"
 #include "G4HadronPhysicsQGSP_BIC.hh"
 #include "G4MassiveNu.hh"
@@ -58,6 +59,7 @@ void PrintDecayTable(const G4ParticleDefinition* particle) {
 
 PhysicsList::PhysicsList() : fMessenger(std::make_unique<PhysicsListMessenger>(&fOptions)) {
   RegisterPhysics(new G4DecayPhysics);
+  RegisterPhysics(new G4EmStandardPhysics);
   RegisterPhysics(new G4EmExtraPhysics);
   RegisterPhysics(new G4HadronElasticPhysics);
   RegisterPhysics(new G4HadronPhysicsQGSP_BIC);

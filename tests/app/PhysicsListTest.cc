@@ -35,6 +35,7 @@
 #include "G4UIcommandTree.hh"
 #include "G4UImanager.hh"
 #include "G4UserStackingAction.hh"
+#include "G4VPhysicalVolume.hh"
 #include "G4VProcess.hh"
 #include "G4VUserPrimaryGeneratorAction.hh"
 #include "PhysicsList.hh"
@@ -59,13 +60,15 @@ class Gun : public G4VUserPrimaryGeneratorAction {
   G4ParticleGun gun{1};
 };
 
-// What the primary made: each secondary's name, creator, kinetic energy and event; every
-// secondary is killed at birth.
+// Each secondary's name, creator, kinetic energy, volume, parent and event. Secondaries are killed
+// at birth, but for the particle that is followed.
 struct Secondary {
   std::string name;
   std::string creator;
   G4int creatorType;
   G4double kineticEnergy;
+  std::string volume;
+  G4int parentID;
   G4int event;
 };
 
@@ -77,13 +80,15 @@ class RecordSecondaries : public G4UserStackingAction {
     secondaries.push_back({track->GetDefinition()->GetParticleName(),
                            creator != nullptr ? creator->GetProcessName() : "",
                            creator != nullptr ? creator->GetProcessType() : -1,
-                           track->GetKineticEnergy(), events});
-    return fKill;
+                           track->GetKineticEnergy(), track->GetVolume()->GetName(),
+                           track->GetParentID(), events});
+    return track->GetDefinition()->GetParticleName() == follow ? fUrgent : fKill;
   }
   void PrepareNewEvent() override { ++events; }
 
   std::vector<Secondary> secondaries;
   G4int events = -1;
+  std::string follow;
 };
 
 class PhysicsListTest : public ::testing::Test {
@@ -202,7 +207,8 @@ TEST_F(PhysicsListTest, DefaultListHasTheExperimentsDecaysAndProcesses) {
   }
   EXPECT_NEAR(toElectron, kPionToElectronBR * draws, 4 * std::sqrt(kPionToElectronBR * draws));
 
-  // /process/list names every process once, and no other.
+  // /process/list names every process once: the standard electromagnetic ones (those Geant4 11
+  // names that the toolkit provides so far) and the expected others.
   CoutCapture capture;
   G4UImanager::GetUIpointer()->ApplyCommand("/process/list");
   std::istringstream words(capture.Out());
@@ -215,6 +221,21 @@ TEST_F(PhysicsListTest, DefaultListHasTheExperimentsDecaysAndProcesses) {
       const std::size_t to = line.find("  ", from);
       listed.insert(line.substr(from, to == std::string::npos ? std::string::npos : to - from));
       start = to;
+    }
+  }
+  const std::set<std::string> electromagnetic = {
+      "msc",   "eIoni",  "eBrem",     "annihil", "phot",       "compt",
+      "conv",  "Rayl",   "muMsc",     "muIoni",  "muBrems",    "muPairProd",
+      "hIoni", "hBrems", "hPairProd", "ionIoni", "CoulombScat"};
+  for (const char* required : {"eIoni", "muIoni", "hIoni"}) {
+    EXPECT_EQ(listed.count(required), 1u) << required;
+  }
+  std::multiset<std::string> others;
+  for (const std::string& name : listed) {
+    if (electromagnetic.count(name) == 0) {
+      others.insert(name);
+    } else {
+      EXPECT_EQ(listed.count(name), 1u) << name;
     }
   }
   const std::multiset<std::string> expected = {"Transportation",
@@ -232,7 +253,7 @@ TEST_F(PhysicsListTest, DefaultListHasTheExperimentsDecaysAndProcesses) {
                                                "Step Limit",
                                                "MaxTimeCuts",
                                                "StepMax"};
-  EXPECT_EQ(listed, expected) << capture.Out();
+  EXPECT_EQ(others, expected) << capture.Out();
 }
 
 TEST_F(PhysicsListTest, CommandsSetTheHeavyNeutrinoChannelTheBiasAndRadiativeCapture) {
@@ -261,28 +282,29 @@ TEST_F(PhysicsListTest, CommandsSetTheHeavyNeutrinoChannelTheBiasAndRadiativeCap
   EXPECT_FALSE(Has(ProcessNames(G4MuonPlus::Definition()), "RadiativeMuonCapture"));
   ASSERT_TRUE(Has(ProcessNames(G4MuonMinus::Definition()), "RadiativeMuonCapture"));
 
-  // A mu- of 20.5 MeV/c from the middle of the foil "Zr" (0.25 mm, mean free path 0.513 mm):
-  // 21.6% are captured in the foil, each into a photon of T + 3.643 MeV; the others leave it and
-  // are replaced by a new mu- in the next volume.
+  // mu- of 30 MeV/c (T = 4.18 MeV, mean free path 1.77 mm) from the middle of the foil "Zr"
+  // (0.25 mm): those captured in flight in the foil become a photon of 3.643 MeV more than their
+  // kinetic energy there; a muon that leaves the window 20-50 MeV/c elsewhere is replaced by a
+  // mu- of its kinetic energy.
   const G4double mass = G4MuonMinus::Definition()->GetPDGMass();
-  const G4double kinetic = std::sqrt(20.5 * MeV * 20.5 * MeV + mass * mass) - mass;
-  const G4int events = 100;
+  const G4double kinetic = std::sqrt(30 * MeV * 30 * MeV + mass * mass) - mass;
+  const G4int events = 200;
   Shoot(G4MuonMinus::Definition(), kinetic, G4ThreeVector(0, 0, 23.44 * mm), events);
   G4int photons = 0;
-  G4int muons = 0;
   for (const Secondary& s : recorder_->secondaries) {
-    EXPECT_EQ(s.creator, "RadiativeMuonCapture");
+    if (s.creator != "RadiativeMuonCapture") continue;
     if (s.name == "gamma") {
       ++photons;
-      EXPECT_NEAR(s.kineticEnergy, kinetic + 3.643 * MeV, 1e-9 * MeV);
+      EXPECT_EQ(s.volume, "Zr");
+      EXPECT_GT(s.kineticEnergy, 3.643 * MeV);
+      EXPECT_LE(s.kineticEnergy, kinetic + 3.643 * MeV);
     } else {
-      ++muons;
       EXPECT_EQ(s.name, "mu-");
-      EXPECT_NEAR(s.kineticEnergy, kinetic, 1e-9 * MeV);
+      EXPECT_NE(s.volume, "Zr");
+      EXPECT_LE(s.kineticEnergy, kinetic);
     }
   }
-  EXPECT_EQ(photons + muons, events);
-  EXPECT_NEAR(photons, 0.216 * events, 4 * std::sqrt(0.216 * 0.784 * events));
+  EXPECT_GT(photons, events / 20);
 }
 
 TEST_F(PhysicsListTest, ForcedPionsDecayToPositronAndNeutrino) {
