@@ -4,6 +4,7 @@
 // the bias that sends every pi+ to e+ nu_e), the spin decay of the muons, the step cap and the
 // radiative capture of mu- only when switched on; and /process/list, each name once.
 
+#include <gsl/gsl_cdf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,9 +44,10 @@
 
 namespace {
 
-// PDG 2024: Gamma(pi -> e nu) / Gamma and the masses of pi+ and e+.
+// PDG 2024: Gamma(pi -> e nu) / Gamma and the masses of pi+, mu+ and e+.
 const G4double kPionToElectronBR = 1.230e-4;
 const G4double kPionMass = 139.57039 * MeV;
+const G4double kMuonMass = 105.6583755 * MeV;
 const G4double kElectronMass = 0.51099895 * MeV;
 
 G4int Apply(const std::string& command) {
@@ -346,6 +348,48 @@ TEST_F(PhysicsListTest, ForcedPionsDecayToPositronAndNeutrino) {
   const G4int radiative = static_cast<G4int>(std::count(photons.begin(), photons.end(), 1));
   EXPECT_NEAR(radiative, radiativeShare * events,
               4 * std::sqrt(radiativeShare * (1 - radiativeShare) * events));
+}
+
+TEST_F(PhysicsListTest, StoppedPionsDecayToMuonsWhosePositronsHaveTheMichelSpectrum) {
+  Initialise();
+  // 10^4 pi+ at rest in the target; the mu+ stop there (range 1.6 mm) and decay. Expected:
+  // 1.23 +- 1.1 pi+ -> e+ nu_e, and the positrons of mu+ decay at their vertex with the Michel
+  // spectrum x^2 (3 - 2x), x = E / W, W = (M^2 + m_e^2) / 2M (the first-order radiative
+  // correction the channel adds moves chi2 by about 1 here; the toolkit's channel test resolves
+  // it with 4e5 decays).
+  recorder_->follow = "mu+";
+  const G4int events = 10000;
+  Shoot(G4PionPlus::Definition(), 0.0, G4ThreeVector(), events);
+  constexpr G4int kBins = 20;
+  std::vector<G4double> observed(kBins, 0.0);
+  G4int muons = 0;
+  G4int pionPositrons = 0;
+  G4int muonPositrons = 0;
+  const G4double W = (kMuonMass * kMuonMass + kElectronMass * kElectronMass) / (2 * kMuonMass);
+  for (const Secondary& s : recorder_->secondaries) {
+    if (s.creatorType != fDecay) continue;
+    if (s.parentID == 1) {
+      muons += s.name == "mu+";
+      pionPositrons += s.name == "e+";
+    } else if (s.name == "e+") {
+      EXPECT_EQ(s.creator, "DecayWithSpin");
+      ++muonPositrons;
+      const G4double x = (s.kineticEnergy + kElectronMass) / W;
+      observed[std::min(kBins - 1, static_cast<G4int>(kBins * x))] += 1.0;
+    }
+  }
+  EXPECT_EQ(muons + pionPositrons, events);
+  EXPECT_LE(pionPositrons, 6);  // Poisson(1.23): P(n > 6) = 6e-4
+  EXPECT_EQ(muonPositrons, muons);
+  // Bin contents of x^2 (3 - 2x): the integral x^3 - x^4 / 2 over each bin.
+  const auto primitive = [](G4double x) { return x * x * x - x * x * x * x / 2; };
+  G4double chi2 = 0.0;
+  for (G4int b = 0; b < kBins; ++b) {
+    const G4double expected =
+        muonPositrons * 2 * (primitive((b + 1.0) / kBins) - primitive(G4double(b) / kBins));
+    chi2 += (observed[b] - expected) * (observed[b] - expected) / expected;
+  }
+  EXPECT_GT(gsl_cdf_chisq_Q(chi2, kBins - 1), 1e-3) << "chi2 = " << chi2;
 }
 
 }  // namespace
