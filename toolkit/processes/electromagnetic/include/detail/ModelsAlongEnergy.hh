@@ -1,6 +1,6 @@
 // ModelsAlongEnergy: gives a process's models 0, 1, ... consecutive energy ranges between the
 // edges (n models, n + 1 edges) and adds them to the process, with its fluctuation model for an
-// energy-loss process. The ionisation processes set up their models with it.
+// energy-loss process. The ionisation and photon processes set up their models with it.
 #ifndef detail_ModelsAlongEnergy_hh
 #define detail_ModelsAlongEnergy_hh
 
@@ -8,11 +8,13 @@
 
 #include "globals.hh"
 
+class G4VEmProcess;
 class G4VEnergyLossProcess;
 
 namespace detail {
 
 void AddModelsAlongEnergy(G4VEnergyLossProcess& process, const std::vector<G4double>& edges);
+void AddModelsAlongEnergy(G4VEmProcess& process, const std::vector<G4double>& edges);
 
 }  // namespace detail
 
