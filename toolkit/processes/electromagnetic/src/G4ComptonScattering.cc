@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "G4Electron.hh"
-#include "G4EmParameters.hh"
 #include "G4EmProcessSubType.hh"
 #include "G4Gamma.hh"
 #include "G4KleinNishinaModel.hh"
@@ -21,9 +20,7 @@ G4bool G4ComptonScattering::IsApplicable(const G4ParticleDefinition& p) {
 }
 
 void G4ComptonScattering::InitialiseProcess(const G4ParticleDefinition*) {
-  if (EmModel(0) == nullptr) SetEmModel(new G4KleinNishinaModel);
-  const G4EmParameters* parameters = G4EmParameters::Instance();
-  detail::AddModelsAlongEnergy(*this, {parameters->MinKinEnergy(), parameters->MaxKinEnergy()});
+  detail::AddDefaultModel<G4KleinNishinaModel>(*this);
 }
 
 void G4ComptonScattering::ProcessDescription(std::ostream& out) const {

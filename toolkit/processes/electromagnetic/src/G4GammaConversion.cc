@@ -1,11 +1,9 @@
 #include "G4GammaConversion.hh"
 
-#include <algorithm>
 #include <ostream>
 
 #include "G4BetheHeitlerModel.hh"
 #include "G4Electron.hh"
-#include "G4EmParameters.hh"
 #include "G4EmProcessSubType.hh"
 #include "G4Gamma.hh"
 #include "G4PhysicalConstants.hh"
@@ -31,10 +29,7 @@ G4double G4GammaConversion::MinPrimaryEnergy(const G4ParticleDefinition*, const 
 }
 
 void G4GammaConversion::InitialiseProcess(const G4ParticleDefinition*) {
-  if (EmModel(0) == nullptr) SetEmModel(new G4BetheHeitlerModel);
-  const G4EmParameters* parameters = G4EmParameters::Instance();
-  detail::AddModelsAlongEnergy(*this, {std::max(parameters->MinKinEnergy(), 2. * electron_mass_c2),
-                                       parameters->MaxKinEnergy()});
+  detail::AddDefaultModel<G4BetheHeitlerModel>(*this, 2. * electron_mass_c2);
 }
 
 void G4GammaConversion::ProcessDescription(std::ostream& out) const {

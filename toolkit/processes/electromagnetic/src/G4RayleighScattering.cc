@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "G4EmParameters.hh"
 #include "G4EmProcessSubType.hh"
 #include "G4Gamma.hh"
 #include "G4LivermoreRayleighModel.hh"
@@ -21,9 +20,7 @@ G4bool G4RayleighScattering::IsApplicable(const G4ParticleDefinition& p) {
 }
 
 void G4RayleighScattering::InitialiseProcess(const G4ParticleDefinition*) {
-  if (EmModel(0) == nullptr) SetEmModel(new G4LivermoreRayleighModel);
-  const G4EmParameters* parameters = G4EmParameters::Instance();
-  detail::AddModelsAlongEnergy(*this, {parameters->MinKinEnergy(), parameters->MaxKinEnergy()});
+  detail::AddDefaultModel<G4LivermoreRayleighModel>(*this);
 }
 
 void G4RayleighScattering::ProcessDescription(std::ostream& out) const {

@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "G4EmParameters.hh"
 #include "G4EmProcessSubType.hh"
 #include "G4Gamma.hh"
 #include "G4Positron.hh"
@@ -23,9 +22,7 @@ G4bool G4eplusAnnihilation::IsApplicable(const G4ParticleDefinition& p) {
 }
 
 void G4eplusAnnihilation::InitialiseProcess(const G4ParticleDefinition*) {
-  if (EmModel(0) == nullptr) SetEmModel(new G4eeToTwoGammaModel);
-  const G4EmParameters* parameters = G4EmParameters::Instance();
-  detail::AddModelsAlongEnergy(*this, {parameters->MinKinEnergy(), parameters->MaxKinEnergy()});
+  detail::AddDefaultModel<G4eeToTwoGammaModel>(*this);
 }
 
 G4double G4eplusAnnihilation::AtRestGetPhysicalInteractionLength(const G4Track&,

@@ -1,5 +1,8 @@
 #include "detail/ModelsAlongEnergy.hh"
 
+#include <algorithm>
+
+#include "G4EmParameters.hh"
 #include "G4VEmModel.hh"
 #include "G4VEmProcess.hh"
 #include "G4VEnergyLossProcess.hh"
@@ -28,6 +31,12 @@ void AddModelsAlongEnergy(G4VEnergyLossProcess& process, const std::vector<G4dou
 
 void AddModelsAlongEnergy(G4VEmProcess& process, const std::vector<G4double>& edges) {
   ForModelsAlongEnergy(process, edges, [&](G4VEmModel* model) { process.AddEmModel(1, model); });
+}
+
+void AddModelOverParametersRange(G4VEmProcess& process, G4double lowest) {
+  const G4EmParameters* parameters = G4EmParameters::Instance();
+  AddModelsAlongEnergy(process,
+                       {std::max(lowest, parameters->MinKinEnergy()), parameters->MaxKinEnergy()});
 }
 
 }  // namespace detail
