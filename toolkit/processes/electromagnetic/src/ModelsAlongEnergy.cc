@@ -29,14 +29,11 @@ void AddModelsAlongEnergy(G4VEnergyLossProcess& process, const std::vector<G4dou
   });
 }
 
-void AddModelsAlongEnergy(G4VEmProcess& process, const std::vector<G4double>& edges) {
-  ForModelsAlongEnergy(process, edges, [&](G4VEmModel* model) { process.AddEmModel(1, model); });
-}
-
 void AddModelOverParametersRange(G4VEmProcess& process, G4double lowest) {
   const G4EmParameters* parameters = G4EmParameters::Instance();
-  AddModelsAlongEnergy(process,
-                       {std::max(lowest, parameters->MinKinEnergy()), parameters->MaxKinEnergy()});
+  ForModelsAlongEnergy(process,
+                       {std::max(lowest, parameters->MinKinEnergy()), parameters->MaxKinEnergy()},
+                       [&](G4VEmModel* model) { process.AddEmModel(1, model); });
 }
 
 }  // namespace detail

@@ -15,7 +15,6 @@ class G4VEnergyLossProcess;
 namespace detail {
 
 void AddModelsAlongEnergy(G4VEnergyLossProcess& process, const std::vector<G4double>& edges);
-void AddModelsAlongEnergy(G4VEmProcess& process, const std::vector<G4double>& edges);
 
 // Adds the process's model 0 from lowest (at least the parameters' lowest energy) to the
 // parameters' highest energy.
