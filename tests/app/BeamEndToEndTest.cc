@@ -111,10 +111,12 @@ TEST(BeamEndToEndTest, PionRaysStartOnTheirRaysAndReachTheTarget) {
             << " came to rest in it" << std::endl;
   RecordProperty("EnteredTarget", entered);
   RecordProperty("StoppedInTarget", stopped);
-  // Nearly every ray crosses the target plane inside the target; with decay as the only physics
-  // a pi+ (beta gamma 0.53, decay length 4.1 m) misses it by decaying within the 0.6 m before it:
-  // 13%, so 87 +- 1% enter (844 with the example rays).
+  // Nearly every ray crosses the target plane inside the target; a pi+ (beta gamma 0.53, decay
+  // length 4.1 m) misses it by decaying within the 0.6 m before it: 13%, so 87 +- 1% enter
+  // (858 with the example rays). The 72 MeV/c beam is meant to stop in the target: nearly every
+  // pi+ that enters it comes to rest there (856).
   EXPECT_GT(entered, 0.8 * kEvents);
+  EXPECT_GT(stopped, 0.95 * entered);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // Test helper: hand-made steps through the built geometry. A step gets its track (particle, IDs,
-// creator), its two points (positions, times, status, the process that limited the previous
-// step), its deposit and length, and the touchable of its pre-step point, located in the world
-// by a navigator, as the toolkit's stepping would give them.
+// creator, status, step number), its two points (positions, times, statuses, kinetic energies
+// and directions, the processes that limited the previous step and this one), its deposit,
+// length and secondaries, and the touchable of its pre-step point, located in the world by a
+// navigator, as the toolkit's stepping would give them.
 
 #ifndef tests_app_StepFactory_hh
 #define tests_app_StepFactory_hh
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "G4DynamicParticle.hh"
+#include "G4LogicalVolume.hh"
 #include "G4MaterialCutsCouple.hh"
 #include "G4Navigator.hh"
 #include "G4ParticleDefinition.hh"
@@ -31,6 +34,16 @@ struct StepSpec {
   G4StepStatus status = fGeomBoundary;
   const G4VProcess* definedBy = nullptr;  // the process that limited the previous step
   const G4VProcess* creator = nullptr;
+  G4double preKinetic = 100. * CLHEP::MeV;
+  G4double postKinetic = 100. * CLHEP::MeV;  // also the track's
+  G4ThreeVector direction{};                 // from -> to when not given
+  G4ThreeVector postDirection{};             // the start's when not given
+  G4StepStatus preStatus = fUndefined;       // how the previous step ended
+  const G4VProcess* process = nullptr;       // the process that limited this step
+  G4TrackStatus trackStatus = fAlive;        // after this step
+  G4int stepNumber = 2;
+  // Made in this step: particle and kinetic energy, starting at the step's end.
+  std::vector<std::pair<G4ParticleDefinition*, G4double>> secondaries{};
 };
 
 class StepFactory {
@@ -39,12 +52,19 @@ class StepFactory {
 
   // A step owned by the factory, valid as long as the factory lives.
   G4Step* Make(const StepSpec& spec) {
-    auto* track = new G4Track(
-        new G4DynamicParticle(spec.particle, (spec.to - spec.from).unit(), 100. * CLHEP::MeV),
-        spec.startTime, spec.from);
+    G4ThreeVector direction = spec.direction.mag2() > 0. ? spec.direction : spec.to - spec.from;
+    direction = direction.mag2() > 0. ? direction.unit() : G4ThreeVector(0., 0., 1.);
+    const G4ThreeVector postDirection =
+        spec.postDirection.mag2() > 0. ? spec.postDirection.unit() : direction;
+    auto* track = new G4Track(new G4DynamicParticle(spec.particle, postDirection, spec.postKinetic),
+                              spec.startTime, spec.from);
     track->SetTrackID(spec.trackID);
     track->SetParentID(spec.parentID);
     track->SetCreatorProcess(spec.creator);
+    track->SetTrackStatus(spec.trackStatus);
+    for (G4int i = 0; i < spec.stepNumber; ++i) {
+      track->IncrementCurrentStepNumber();
+    }
     fTracks.emplace_back(track);
 
     auto step = std::make_unique<G4Step>();
@@ -65,6 +85,21 @@ class StepFactory {
     post->SetPosition(spec.to);
     post->SetGlobalTime(spec.stopTime);
     post->SetStepStatus(spec.status);
+    pre->SetStepStatus(spec.preStatus);
+    post->SetProcessDefinedStep(spec.process);
+    const G4double mass = spec.particle->GetPDGMass();
+    pre->SetMass(mass);
+    post->SetMass(mass);
+    pre->SetKineticEnergy(spec.preKinetic);
+    post->SetKineticEnergy(spec.postKinetic);
+    pre->SetMomentumDirection(direction);
+    post->SetMomentumDirection(postDirection);
+    for (const auto& [particle, kinetic] : spec.secondaries) {
+      auto* secondary = new G4Track(new G4DynamicParticle(particle, postDirection, kinetic),
+                                    spec.stopTime, spec.to);
+      fTracks.emplace_back(secondary);
+      step->GetfSecondary()->push_back(secondary);
+    }
     track->SetStep(step.get());
     fSteps.push_back(std::move(step));
     return fSteps.back().get();

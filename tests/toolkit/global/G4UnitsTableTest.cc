@@ -17,6 +17,8 @@ TEST(G4UnitDefinition, LooksUpByNameOrSymbol) {
   EXPECT_EQ(G4UnitDefinition::GetCategory("ns"), "Time");
   EXPECT_EQ(G4UnitDefinition::GetCategory("deg"), "Angle");
   EXPECT_EQ(G4UnitDefinition::GetCategory("g/cm3"), "Volumic Mass");
+  EXPECT_EQ(G4UnitDefinition::GetCategory("MeV/c"), "Momentum");
+  EXPECT_DOUBLE_EQ(G4UnitDefinition::GetValueOf("GeV/c"), 1000.);
   EXPECT_TRUE(G4UnitDefinition::IsUnitDefined("mm2"));
   EXPECT_FALSE(G4UnitDefinition::IsUnitDefined("furlong"));
 }
@@ -47,6 +49,8 @@ TEST(G4BestUnit, ChoosesTheLargestUnitLeavingAtLeastOne) {
                {0., "Length", "0 fm"},
                {1.2 * GeV, "Energy", "1.2 GeV"},
                {250 * ns, "Time", "250 ns"},
+               {29.79 * MeV, "Momentum", "29.79 MeV/c"},
+               {0.5 * keV, "Momentum", "500 eV/c"},
                {1.5e-3 * s, "Time", "1.5 ms"},
                {1e-20 * mm, "Length", "1e-08 fm"}};
   for (const auto& c : cases) {

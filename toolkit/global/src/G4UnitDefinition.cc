@@ -170,6 +170,12 @@ void G4UnitDefinition::BuildUnitsTable() {
       {"teraelectronvolt", "TeV", "Energy", teraelectronvolt},
       {"petaelectronvolt", "PeV", "Energy", petaelectronvolt},
       {"joule", "J", "Energy", joule},
+      // Momenta are held as p*c in energy units, so a unit "MeV/c" has the value of MeV.
+      {"eV/c", "eV/c", "Momentum", eV},
+      {"keV/c", "keV/c", "Momentum", keV},
+      {"MeV/c", "MeV/c", "Momentum", MeV},
+      {"GeV/c", "GeV/c", "Momentum", GeV},
+      {"TeV/c", "TeV/c", "Momentum", TeV},
       {"GeV/cm", "GeV/cm", "Energy/Length", GeV / cm},
       {"MeV/cm", "MeV/cm", "Energy/Length", MeV / cm},
       {"keV/cm", "keV/cm", "Energy/Length", keV / cm},

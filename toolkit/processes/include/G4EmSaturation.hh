@@ -1,7 +1,9 @@
 // G4EmSaturation: Birks' law, dL/dx ~ (dE/dx) / (1 + kB dE/dx) (J.B. Birks, Proc. Phys. Soc.
-// A64 (1951) 874), kB the material's Birks constant; a step's ionising deposit is quenched with
-// the step's mean dE/dx = deposit / length. Neutral particles' deposits and the non-ionising part
-// are returned unquenched until energy-loss ranges exist here; kB = 0 means no saturation.
+// A64 (1951) 874), kB the material's Birks constant; kB = 0 means no saturation. A charged
+// particle's ionising deposit is quenched with the step's mean dE/dx = deposit / length. Where
+// the energy-loss tables exist, a photon's local deposit (an electron absorbed on the spot) is
+// quenched with the mean dE/dx E / R_e(E) of an electron of that energy, and the non-ionising
+// part with E / R_p(E) of a proton (recoils); without tables they stay unquenched.
 #ifndef G4EmSaturation_hh
 #define G4EmSaturation_hh
 
@@ -35,6 +37,11 @@ class G4EmSaturation {
   void SetVerbose(G4int value) { verbose = value; }
 
  private:
+  // The deposit quenched as that of a particle that stops within it.
+  static G4double QuenchedStopping(const G4ParticleDefinition* particle,
+                                   const G4MaterialCutsCouple* couple, G4double birks,
+                                   G4double energy);
+
   G4int verbose;
 };
 

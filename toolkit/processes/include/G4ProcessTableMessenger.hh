@@ -21,7 +21,10 @@ class G4ProcessTableMessenger : public G4UImessenger {
  private:
   // The process type named, or -1 when the text is no type name.
   static G4int GetProcessType(const G4String& aTypeName);
-  void Activate(const G4String& parameters, G4bool fActive);
+  // Switches the named process (or process type) on or off; refuses an unknown name. Between
+  // runs the physics is marked as modified, so that tables that sum several processes (the
+  // energy losses of a particle) are rebuilt without the inactive ones.
+  void Activate(G4UIcommand* command, const G4String& parameters, G4bool fActive);
 
   G4ProcessTable* theProcessTable;
   G4UIdirectory* thisDirectory;

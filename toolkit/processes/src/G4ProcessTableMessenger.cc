@@ -6,9 +6,11 @@
 
 #include "G4ProcessTable.hh"
 #include "G4ProcessVector.hh"
+#include "G4StateManager.hh"
 #include "G4UIcmdWithAString.hh"
 #include "G4UIcommand.hh"
 #include "G4UIdirectory.hh"
+#include "G4UImanager.hh"
 #include "G4UIparameter.hh"
 #include "G4VProcess.hh"
 #include "G4ios.hh"
@@ -72,7 +74,8 @@ G4int G4ProcessTableMessenger::GetProcessType(const G4String& aTypeName) {
   return -1;
 }
 
-void G4ProcessTableMessenger::Activate(const G4String& parameters, G4bool fActive) {
+void G4ProcessTableMessenger::Activate(G4UIcommand* command, const G4String& parameters,
+                                       G4bool fActive) {
   std::istringstream words(parameters);
   G4String name, particle = "all";
   words >> name >> particle;
@@ -80,14 +83,19 @@ void G4ProcessTableMessenger::Activate(const G4String& parameters, G4bool fActiv
   const G4int type = GetProcessType(name);
   if (type >= 0) {
     theProcessTable->SetProcessActivation(static_cast<G4ProcessType>(type), particle, fActive);
-    return;
+  } else {
+    const auto* names = theProcessTable->GetNameList();
+    if (std::find(names->begin(), names->end(), name) == names->end()) {
+      G4ExceptionDescription message;
+      message << command->GetCommandPath() << ": illegal process (or type) name [" << name << "]";
+      command->CommandFailed(message);
+      return;
+    }
+    theProcessTable->SetProcessActivation(name, particle, fActive);
   }
-  const auto* names = theProcessTable->GetNameList();
-  if (std::find(names->begin(), names->end(), name) == names->end()) {
-    G4cout << " illegal process (or type) name [" << name << "]" << G4endl;
-    return;
+  if (G4StateManager::GetStateManager()->GetCurrentState() == G4State_Idle) {
+    G4UImanager::GetUIpointer()->ApplyCommand("/run/physicsModified");
   }
-  theProcessTable->SetProcessActivation(name, particle, fActive);
 }
 
 void G4ProcessTableMessenger::SetNewValue(G4UIcommand* command, G4String newValues) {
@@ -113,8 +121,8 @@ void G4ProcessTableMessenger::SetNewValue(G4UIcommand* command, G4String newValu
       (*processes)[static_cast<G4int>(i)]->SetVerboseLevel(level);
     }
   } else if (command == activateCmd) {
-    Activate(newValues, true);
+    Activate(command, newValues, true);
   } else if (command == inactivateCmd) {
-    Activate(newValues, false);
+    Activate(command, newValues, false);
   }
 }

@@ -1,0 +1,46 @@
+#include "G4ionIonisation.hh"
+
+#include <ostream>
+
+#include "G4BetheBlochModel.hh"
+#include "G4BraggModel.hh"
+#include "G4Electron.hh"
+#include "G4EmParameters.hh"
+#include "G4EmProcessSubType.hh"
+#include "G4PhysicalConstants.hh"
+#include "G4SystemOfUnits.hh"
+#include "G4UniversalFluctuation.hh"
+#include "detail/IonisationFormulas.hh"
+#include "detail/ModelsAlongEnergy.hh"
+
+G4ionIonisation::G4ionIonisation(const G4String& name) : G4VEnergyLossProcess(name) {
+  SetProcessSubType(fIonisation);
+  SetSecondaryParticle(G4Electron::Electron());
+}
+
+G4bool G4ionIonisation::IsApplicable(const G4ParticleDefinition& p) {
+  return p.GetPDGCharge() != 0. && !p.IsShortLived() && p.GetParticleType() == "nucleus";
+}
+
+G4double G4ionIonisation::MinPrimaryEnergy(const G4ParticleDefinition*, const G4Material*,
+                                           G4double cut) {
+  return detail::MinEnergyForTransfer(cut, mass);
+}
+
+void G4ionIonisation::InitialiseEnergyLossProcess(const G4ParticleDefinition* part,
+                                                  const G4ParticleDefinition*) {
+  mass = part->GetPDGMass();
+  const G4double junction = 2. * MeV * mass / proton_mass_c2;
+  if (FluctModel() == nullptr) SetFluctModel(new G4UniversalFluctuation);
+  if (EmModel(0) == nullptr) SetEmModel(new G4BraggModel(part, "BraggIon"));
+  if (EmModel(1) == nullptr) SetEmModel(new G4BetheBlochModel(part), 1);
+  const G4EmParameters* parameters = G4EmParameters::Instance();
+  detail::AddModelsAlongEnergy(*this,
+                               {parameters->MinKinEnergy(), junction, parameters->MaxKinEnergy()});
+}
+
+void G4ionIonisation::ProcessDescription(std::ostream& out) const {
+  out << "  Ionisation of ions: Bragg-type stopping below 2 MeV/u, Bethe-Bloch above, with the "
+         "effective charge of the ion.\n";
+  G4VEnergyLossProcess::ProcessDescription(out);
+}
