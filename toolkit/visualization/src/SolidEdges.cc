@@ -66,30 +66,64 @@ std::vector<Polyline3D> TubsEdges(const G4Tubs& tubs, G4int segmentsPerCircle) {
   return edges;
 }
 
-// Keeps the parts of the constituents' edges that lie on the Boolean solid's surface.
-std::vector<Polyline3D> BooleanEdges(const G4VSolid& boolean, G4int segmentsPerCircle) {
-  std::vector<Polyline3D> kept;
-  for (G4int no = 0; no < 2; ++no) {
-    for (const Polyline3D& edge : SolidEdges(*boolean.GetConstituentSolid(no), segmentsPerCircle)) {
-      Polyline3D run;
-      const auto flush = [&] {
-        if (run.size() > 1) kept.push_back(run);
-        run.clear();
-      };
-      for (std::size_t i = 1; i < edge.size(); ++i) {
-        const G4ThreeVector a = edge[i - 1], step = (edge[i] - a) / kBooleanPieces;
-        for (G4int k = 0; k < kBooleanPieces; ++k) {
-          const G4ThreeVector start = a + k * step;
-          if (boolean.Inside(start + 0.5 * step) == kSurface) {
-            if (run.empty()) run.push_back(start);
-            run.push_back(start + step);
-          } else {
-            flush();
+// The point between a kept point and a dropped one where keeping ends, to well below the
+// tolerance after the bisections.
+template <typename Keep>
+G4ThreeVector KeptEnd(const Keep& keep, G4ThreeVector in, G4ThreeVector out) {
+  for (G4int i = 0; i < 40; ++i) {
+    const G4ThreeVector middle = 0.5 * (in + out);
+    (keep(middle) ? in : out) = middle;
+  }
+  return in;
+}
+
+// The parts of one constituent's edges that keep(point) accepts, as polylines.
+template <typename Keep>
+void KeepParts(const std::vector<Polyline3D>& edges, const Keep& keep,
+               std::vector<Polyline3D>& kept) {
+  for (const Polyline3D& edge : edges) {
+    Polyline3D run;
+    for (std::size_t i = 1; i < edge.size(); ++i) {
+      const G4ThreeVector a = edge[i - 1], step = (edge[i] - a) / kBooleanPieces;
+      for (G4int k = 0; k < kBooleanPieces; ++k) {
+        const G4ThreeVector start = a + k * step, middle = start + 0.5 * step, end = start + step;
+        if (!keep(middle)) {
+          if (!run.empty()) {
+            run.push_back(KeptEnd(keep, start, middle));
+            kept.push_back(run);
+            run.clear();
           }
+          continue;
+        }
+        if (run.empty()) run.push_back(keep(start) ? start : KeptEnd(keep, middle, start));
+        if (keep(end)) {
+          run.push_back(end);
+        } else {
+          run.push_back(KeptEnd(keep, middle, end));
+          kept.push_back(run);
+          run.clear();
         }
       }
-      flush();
     }
+    if (run.size() > 1) kept.push_back(run);
+  }
+}
+
+// An edge point of one constituent lies on the Boolean's surface when, with respect to the
+// other constituent, it is: for a union, not inside it; for an intersection, not outside it;
+// for a subtraction, not inside the subtracted solid (first constituent's edges) or not
+// outside the first solid (second constituent's edges). Testing against the other
+// constituent alone keeps points of an arc's chords, which leave the curved surface a little.
+std::vector<Polyline3D> BooleanEdges(const G4VSolid& boolean, G4int segmentsPerCircle) {
+  const G4String type = boolean.GetEntityType();
+  std::vector<Polyline3D> kept;
+  for (G4int no = 0; no < 2; ++no) {
+    const G4VSolid& other = *boolean.GetConstituentSolid(1 - no);
+    const G4bool keepOutside = type == "G4UnionSolid" || (type == "G4SubtractionSolid" && no == 0);
+    const auto keep = [&](const G4ThreeVector& p) {
+      return other.Inside(p) != (keepOutside ? kInside : kOutside);
+    };
+    KeepParts(SolidEdges(*boolean.GetConstituentSolid(no), segmentsPerCircle), keep, kept);
   }
   return kept;
 }
