@@ -34,16 +34,11 @@ class ModelingCommands::ModelCommands : public G4UImessenger {
     fLineWidth = MakeSize(context + "setLineWidth", "Line width in pixels.", "1");
     fDrawStepPts = MakeBool(context + "setDrawStepPts", "Mark the step points.", "false");
     fStepPtsSize = MakeSize(context + "setStepPtsSize", "Step point marker size in pixels.", "2");
-    fStepPtsColour = Make(context + "setStepPtsColour", "Step point colour by name.");
-    AddParameter(*fStepPtsColour, "colour", 's', false);
-    fStepPtsColourRgba = Make(context + "setStepPtsColourRGBA", "Step point colour: r g b a.");
-    AddColourParameters(*fStepPtsColourRgba);
+    MakeColourPair(context + "setStepPtsColour", "Step point", fStepPtsColour, fStepPtsColourRgba);
     fDrawAuxPts = MakeBool(context + "setDrawAuxPts", "Mark the auxiliary points.", "false");
     fAuxPtsSize = MakeSize(context + "setAuxPtsSize", "Auxiliary point size in pixels.", "2");
-    fAuxPtsColour = Make(context + "setAuxPtsColour", "Auxiliary point colour by name.");
-    AddParameter(*fAuxPtsColour, "colour", 's', false);
-    fAuxPtsColourRgba = Make(context + "setAuxPtsColourRGBA", "Auxiliary point colour: r g b a.");
-    AddColourParameters(*fAuxPtsColourRgba);
+    MakeColourPair(context + "setAuxPtsColour", "Auxiliary point", fAuxPtsColour,
+                   fAuxPtsColourRgba);
   }
 
   void SetNewValue(G4UIcommand* command, G4String newValue) override {
@@ -95,6 +90,14 @@ class ModelingCommands::ModelCommands : public G4UImessenger {
     AddParameter(*command, "size", 'd', true, defaultValue);
     command->SetRange("size > 0 && size <= 100");
     return command;
+  }
+  // The command <path> taking a colour name and <path>RGBA taking its components.
+  void MakeColourPair(const G4String& path, const G4String& what,
+                      std::unique_ptr<G4UIcommand>& byName, std::unique_ptr<G4UIcommand>& rgba) {
+    byName = Make(path, (what + " colour by name.").c_str());
+    AddParameter(*byName, "colour", 's', false);
+    rgba = Make(path + "RGBA", (what + " colour: r g b a.").c_str());
+    AddColourParameters(*rgba);
   }
   static void AddColourParameters(G4UIcommand& command) {
     for (const char* component : {"red", "green", "blue"}) {

@@ -7,7 +7,7 @@
 namespace detail {
 
 OffscreenViewer::OffscreenViewer(const G4String& name, G4int width, G4int height)
-    : Viewer(name, "TOOLSSG_OFFSCREEN"), fWidth(width), fHeight(height) {}
+    : Viewer(name), fWidth(width), fHeight(height) {}
 
 void OffscreenViewer::SetSize(G4int width, G4int height) {
   fWidth = width;

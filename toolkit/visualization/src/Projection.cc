@@ -35,20 +35,12 @@ Projection::Projection(const ViewParameters& view, const G4ThreeVector& sceneCen
 }
 
 G4bool Projection::Project(const G4ThreeVector& point, ScreenPoint& screen) const {
-  const G4ThreeVector relative = point - fEye;
-  const G4double depth = relative.dot(fForward);
-  G4double scale = fPixelsPerLength;
-  if (fPerspective) {
-    if (depth < fNear) return false;
-    scale = fPixelsPerTangent / depth;
-  } else {
-    // Orthogonal pictures keep positions relative to the target exact for large coordinates.
-    const G4ThreeVector fromTarget = point - fTarget;
-    screen = {0.5 * fWidth + scale * fromTarget.dot(fRight),
-              0.5 * fHeight - scale * fromTarget.dot(fUp), depth};
-    return true;
-  }
-  screen = {0.5 * fWidth + scale * relative.dot(fRight), 0.5 * fHeight - scale * relative.dot(fUp),
+  const G4double depth = (point - fEye).dot(fForward);
+  if (fPerspective && depth < fNear) return false;
+  const G4double scale = fPerspective ? fPixelsPerTangent / depth : fPixelsPerLength;
+  // The eye lies on the line of sight through the target, so offsets across it are the same.
+  const G4ThreeVector offset = point - fTarget;
+  screen = {0.5 * fWidth + scale * offset.dot(fRight), 0.5 * fHeight - scale * offset.dot(fUp),
             depth};
   return true;
 }

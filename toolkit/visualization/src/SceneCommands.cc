@@ -23,11 +23,7 @@ SceneCommands::SceneCommands(VisSession& session) : fSession(session) {
   fAddVolume = std::make_unique<G4UIcommand>("/vis/scene/add/volume", this);
   fAddVolume->SetGuidance("Adds a physical volume to the current scene.");
   fAddVolume->SetGuidance("\"world\" is the tracking world; every placement of the name is added.");
-  AddParameter(*fAddVolume, "physical-volume-name", 's', true, "world");
-  AddParameter(*fAddVolume, "copy-no", 'i', true, "-1")
-      ->SetGuidance("If negative, all copies are added.");
-  AddParameter(*fAddVolume, "depth-of-descent", 'i', true, "-1")
-      ->SetGuidance("Levels below the volume that are drawn; negative for all.");
+  AddVolumeParameters(*fAddVolume, "added");
 
   fAddTrajectories = std::make_unique<G4UIcommand>("/vis/scene/add/trajectories", this);
   fAddTrajectories->SetGuidance("Causes trajectories, if any, to be drawn at the end of");
@@ -55,9 +51,7 @@ void SceneCommands::SetNewValue(G4UIcommand* command, G4String newValue) {
     in >> name;
     RefuseIfAny(*fCreate, fSession.CreateScene(name));
   } else if (command == fAddVolume.get()) {
-    Scene::Volume volume{"", -1, -1};
-    in >> volume.name >> volume.copyNo >> volume.depth;
-    RefuseIfAny(*fAddVolume, fSession.AddVolume(volume));
+    RefuseIfAny(*fAddVolume, fSession.AddVolume(VolumeOf(newValue)));
   } else if (command == fAddTrajectories.get()) {
     RefuseIfAny(*fAddTrajectories, fSession.AddTrajectories(newValue));
   } else if (command == fEndOfEventAction.get()) {

@@ -52,10 +52,8 @@ VolumeLook LookOf(const G4LogicalVolume& volume, const ViewParameters& view) {
 
 SceneVolumes::SceneVolumes(const Scene& scene, const G4VPhysicalVolume& world) {
   for (const Scene::Volume& wanted : scene.volumes) {
-    const std::size_t before = fTops.size();
     VolumePath path;
     FindPlacements(world, world.GetCopyNo(), path, G4Transform3D(), wanted);
-    if (fTops.size() == before) fMissing.push_back(wanted.name);
   }
 }
 

@@ -6,7 +6,6 @@
 #include "G4SystemOfUnits.hh"
 #include "G4UIcmdWith3Vector.hh"
 #include "G4UIcmdWith3VectorAndUnit.hh"
-#include "G4UIcmdWithADouble.hh"
 #include "G4UIcmdWithAnInteger.hh"
 #include "G4UIcommand.hh"
 #include "G4UIdirectory.hh"
@@ -110,19 +109,14 @@ ViewerCommands::ViewerCommands(VisSession& session) : fSession(session) {
   segments->SetRange("number >= 3 && number <= 3600");
   fLineSegments = std::move(segments);
 
-  auto zoom = std::make_unique<G4UIcmdWithADouble>("/vis/viewer/zoom", this);
-  zoom->SetGuidance("Incremental zoom: multiplies the current magnification by this factor.");
-  zoom->SetParameterName("multiplier", true);
-  zoom->SetDefaultValue(1.);
-  zoom->SetRange("multiplier > 0 && multiplier <= 1e6");
-  fZoom = std::move(zoom);
-
-  auto zoomTo = std::make_unique<G4UIcmdWithADouble>("/vis/viewer/zoomTo", this);
-  zoomTo->SetGuidance("Absolute zoom: magnifies the standard view by this factor.");
-  zoomTo->SetParameterName("factor", true);
-  zoomTo->SetDefaultValue(1.);
-  zoomTo->SetRange("factor > 0 && factor <= 1e6");
-  fZoomTo = std::move(zoomTo);
+  fZoom = MakeCommand("/vis/viewer/zoom", this,
+                      "Incremental zoom: multiplies the current magnification by this factor.");
+  AddParameter(*fZoom, "multiplier", 'd', true, "1");
+  fZoom->SetRange("multiplier > 0 && multiplier <= 1e6");
+  fZoomTo = MakeCommand("/vis/viewer/zoomTo", this,
+                        "Absolute zoom: magnifies the standard view by this factor.");
+  AddParameter(*fZoomTo, "factor", 'd', true, "1");
+  fZoomTo->SetRange("factor > 0 && factor <= 1e6");
 
   fFlush = MakeCommand("/vis/viewer/flush", this, "Draws the view and writes the viewer's file.");
   fFlush->SetGuidance("Each flush writes a new file (the index in the name counts them).");

@@ -56,11 +56,7 @@ VisCommands::VisCommands(G4VisManager& manager, VisSession& session)
   fDrawVolume->SetGuidance("current viewer to draw it (at the next flush, event or run).");
   fDrawVolume->SetGuidance(
       "\"world\" is the tracking world; every placement of the name is drawn.");
-  AddParameter(*fDrawVolume, "physical-volume-name", 's', true, "world");
-  AddParameter(*fDrawVolume, "copy-no", 'i', true, "-1")
-      ->SetGuidance("If negative, all copies are drawn.");
-  AddParameter(*fDrawVolume, "depth-of-descent", 'i', true, "-1")
-      ->SetGuidance("Levels below the volume that are drawn; negative for all.");
+  AddVolumeParameters(*fDrawVolume, "drawn");
 
   fEnable = std::make_unique<G4UIcommand>("/vis/enable", this);
   fEnable->SetGuidance("Enables visualization: events are drawn and views shown again.");
@@ -96,10 +92,7 @@ void VisCommands::SetNewValue(G4UIcommand* command, G4String newValue) {
   if (command == fOpen.get()) {
     Open(newValue);
   } else if (command == fDrawVolume.get()) {
-    std::istringstream in(newValue);
-    Scene::Volume volume{"", -1, -1};
-    in >> volume.name >> volume.copyNo >> volume.depth;
-    RefuseIfAny(*fDrawVolume, fSession.DrawVolume(volume));
+    RefuseIfAny(*fDrawVolume, fSession.DrawVolume(VolumeOf(newValue)));
   } else if (command == fEnable.get()) {
     fManager.Enable();
   } else if (command == fDisable.get()) {

@@ -9,7 +9,7 @@
 
 namespace detail {
 
-VrmlViewer::VrmlViewer(const G4String& name) : Viewer(name, "VRML2FILE") {
+VrmlViewer::VrmlViewer(const G4String& name) : Viewer(name) {
   if (const char* directory = std::getenv("G4VRMLFILE_DEST_DIR")) {
     fDirectory = directory;
     if (!fDirectory.empty() && fDirectory.back() != '/') fDirectory += '/';

@@ -5,6 +5,7 @@
 #ifndef detail_CommandHelpers_hh
 #define detail_CommandHelpers_hh
 
+#include "detail/Scene.hh"
 #include "globals.hh"
 
 class G4UIcommand;
@@ -16,6 +17,11 @@ G4UIparameter* AddParameter(G4UIcommand& command, const char* name, char type, G
                             const G4String& defaultValue = "", const char* candidates = nullptr);
 
 void Refuse(G4UIcommand& command, const G4String& why);
+
+// The parameters that name a volume of a scene: physical-volume-name ("world" by default),
+// copy-no and depth-of-descent (-1, all, by default), and the volume they name.
+void AddVolumeParameters(G4UIcommand& command, const char* verb);
+Scene::Volume VolumeOf(const G4String& values);
 
 // Refuses the command when why is not empty.
 inline void RefuseIfAny(G4UIcommand& command, const G4String& why) {

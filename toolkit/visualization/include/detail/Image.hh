@@ -25,7 +25,6 @@ class Image {
   G4int Height() const { return fHeight; }
   const std::vector<std::uint8_t>& Pixels() const { return fPixels; }
   Rgb At(G4int x, G4int y) const;
-  G4double DepthAt(G4int x, G4int y) const { return fDepth[Index(x, y)]; }
 
   // Blends the colour over the pixel by its opacity; pixels outside the picture are ignored.
   void Blend(G4int x, G4int y, const G4Colour& colour);

@@ -19,8 +19,6 @@ class OffscreenViewer : public Viewer {
   OffscreenViewer(const G4String& name, G4int width, G4int height);
 
   void SetSize(G4int width, G4int height);
-  G4int Width() const { return fWidth; }
-  G4int Height() const { return fHeight; }
   // The name without its ".png" ending; empty for the default names. Returns an empty string
   // when accepted, else why the name is refused (a format other than PNG, an empty name).
   G4String SetFileName(const G4String& name);

@@ -25,7 +25,6 @@ class Projection {
 
   G4int Width() const { return fWidth; }
   G4int Height() const { return fHeight; }
-  G4bool IsPerspective() const { return fPerspective; }
   // The point looked at, and unit vectors along the line of sight (from the camera into the
   // scene) and along the picture's right and up directions.
   const G4ThreeVector& Target() const { return fTarget; }

@@ -55,12 +55,10 @@ struct PlacedVolume {
 
 class SceneVolumes {
  public:
-  // Volumes of the scene whose names are not in the geometry are left out and listed in
-  // Missing().
+  // Volumes of the scene whose names are not in the geometry are left out.
   SceneVolumes(const Scene& scene, const G4VPhysicalVolume& world);
 
   G4bool Empty() const { return fTops.empty(); }
-  const std::vector<G4String>& Missing() const { return fMissing; }
   // The bounding sphere of the scene's volumes, from their bounding boxes.
   void BoundingSphere(G4ThreeVector& centre, G4double& radius) const;
   // Every volume of the scene that the culling rules leave, visible or not, top down.
@@ -81,7 +79,6 @@ class SceneVolumes {
                G4int depthLeft, const std::function<void(const PlacedVolume&)>& visit) const;
 
   std::vector<Top> fTops;
-  std::vector<G4String> fMissing;
 };
 
 }  // namespace detail

@@ -30,7 +30,6 @@ struct Transients {
   std::vector<Line> lines;
   std::vector<Markers> markers;
 
-  G4bool Empty() const { return lines.empty() && markers.empty(); }
   void Clear() {
     lines.clear();
     markers.clear();

@@ -16,12 +16,10 @@ namespace detail {
 
 class Viewer {
  public:
-  Viewer(const G4String& name, const G4String& system) : fName(name), fSystem(system) {}
+  explicit Viewer(const G4String& name) : fName(name) {}
   virtual ~Viewer() = default;
 
   const G4String& Name() const { return fName; }
-  // The graphics system's name, as /vis/list shows it.
-  const G4String& System() const { return fSystem; }
   ViewParameters& View() { return fView; }
   const ViewParameters& View() const { return fView; }
   Transients& GetTransients() { return fTransients; }
@@ -33,7 +31,6 @@ class Viewer {
 
  private:
   G4String fName;
-  G4String fSystem;
   ViewParameters fView;
   Transients fTransients;
 };
