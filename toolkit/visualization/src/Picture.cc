@@ -71,7 +71,7 @@ Image DrawPicture(const SceneVolumes& volumes, G4VPhysicalVolume& world, const V
   if (view.sectioning) {
     DrawSection(image, projection, volumes, view, line);
   } else {
-    if (HasSurfaces(volumes, view)) DrawSurfaces(image, projection, volumes, view, line);
+    DrawSurfaces(image, projection, volumes, view, line);
     DrawEdges(image, projection, volumes, view);
   }
   DrawTransients(image, projection, transients, !view.sectioning);

@@ -23,14 +23,12 @@ Projection::Projection(const ViewParameters& view, const G4ThreeVector& sceneCen
     fEye = fTarget - distance * fForward;
     fPixelsPerTangent = halfSide * view.zoomFactor / std::tan(view.fieldHalfAngle);
     fNear = 1e-3 * distance;
-    fRayLength = distance + 2. * radius + view.targetShift.mag();
   } else {
     // Rays start well before anything in the scene, wherever the target was moved.
     fEye = fTarget - (4. * radius + view.targetShift.mag()) * fForward;
     fPixelsPerLength = halfSide * view.zoomFactor / radius;
     fPixelsPerTangent = 0.;
     fNear = 0.;
-    fRayLength = 2. * (4. * radius + view.targetShift.mag());
   }
 }
 

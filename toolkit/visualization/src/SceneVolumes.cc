@@ -73,27 +73,30 @@ void SceneVolumes::FindPlacements(const G4VPhysicalVolume& volume, G4int copyNo,
   path.pop_back();
 }
 
+void ExtendBox(const G4VSolid& solid, const G4Transform3D& toWorld, G4ThreeVector& low,
+               G4ThreeVector& high) {
+  G4ThreeVector solidLow, solidHigh;
+  solid.BoundingLimits(solidLow, solidHigh);
+  for (G4int corner = 0; corner < 8; ++corner) {
+    const G4Point3D local((corner & 1) ? solidHigh.x() : solidLow.x(),
+                          (corner & 2) ? solidHigh.y() : solidLow.y(),
+                          (corner & 4) ? solidHigh.z() : solidLow.z());
+    const G4Point3D global = toWorld * local;
+    low = G4ThreeVector(std::min(low.x(), global.x()), std::min(low.y(), global.y()),
+                        std::min(low.z(), global.z()));
+    high = G4ThreeVector(std::max(high.x(), global.x()), std::max(high.y(), global.y()),
+                         std::max(high.z(), global.z()));
+  }
+}
+
 void SceneVolumes::BoundingSphere(G4ThreeVector& centre, G4double& radius) const {
+  centre = G4ThreeVector();
+  radius = 0.;
+  if (fTops.empty()) return;
   constexpr G4double big = std::numeric_limits<G4double>::max();
   G4ThreeVector low(big, big, big), high(-big, -big, -big);
   for (const Top& top : fTops) {
-    G4ThreeVector solidLow, solidHigh;
-    top.path.back().volume->GetLogicalVolume()->GetSolid()->BoundingLimits(solidLow, solidHigh);
-    for (G4int corner = 0; corner < 8; ++corner) {
-      const G4Point3D local((corner & 1) ? solidHigh.x() : solidLow.x(),
-                            (corner & 2) ? solidHigh.y() : solidLow.y(),
-                            (corner & 4) ? solidHigh.z() : solidLow.z());
-      const G4Point3D global = top.toWorld * local;
-      low = G4ThreeVector(std::min(low.x(), global.x()), std::min(low.y(), global.y()),
-                          std::min(low.z(), global.z()));
-      high = G4ThreeVector(std::max(high.x(), global.x()), std::max(high.y(), global.y()),
-                           std::max(high.z(), global.z()));
-    }
-  }
-  if (fTops.empty()) {
-    centre = G4ThreeVector();
-    radius = 0.;
-    return;
+    ExtendBox(*top.path.back().volume->GetLogicalVolume()->GetSolid(), top.toWorld, low, high);
   }
   centre = 0.5 * (low + high);
   radius = 0.5 * (high - low).mag();

@@ -36,8 +36,6 @@ class Projection {
   G4bool Project(const G4ThreeVector& point, ScreenPoint& screen) const;
   // The ray through the picture point (x, y): a start before the scene and a unit direction.
   void Ray(G4double x, G4double y, G4ThreeVector& origin, G4ThreeVector& direction) const;
-  // How far rays go: from their start to beyond the scene.
-  G4double RayLength() const { return fRayLength; }
   // Cuts the segment to the part in front of the eye; false if nothing is left.
   G4bool ClipToFront(G4ThreeVector& a, G4ThreeVector& b) const;
 
@@ -49,7 +47,6 @@ class Projection {
   G4double fPixelsPerLength;   // orthogonal
   G4double fPixelsPerTangent;  // perspective
   G4double fNear;              // perspective: nearest depth drawn
-  G4double fRayLength;
 };
 
 }  // namespace detail

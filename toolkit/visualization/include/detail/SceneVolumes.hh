@@ -20,6 +20,7 @@
 #include "globals.hh"
 
 class G4LogicalVolume;
+class G4VSolid;
 class G4VPhysicalVolume;
 
 namespace detail {
@@ -31,6 +32,10 @@ struct VolumeLook {
 };
 
 VolumeLook LookOf(const G4LogicalVolume& volume, const ViewParameters& view);
+
+// Grows the box [low, high] to hold the solid's bounding box placed by the transformation.
+void ExtendBox(const G4VSolid& solid, const G4Transform3D& toWorld, G4ThreeVector& low,
+               G4ThreeVector& high);
 
 // One level of a path from the world down: a physical volume and its copy (replica) number.
 struct PathStep {

@@ -3,7 +3,8 @@
 // colour is shaded by the angle between the ray and the surface normal (Lambert's law with an
 // ambient part). Translucent surfaces let the ray go on, up to a few layers, and are composed
 // front to back; the first opaque surface ends the ray and leaves its depth in the picture,
-// so lines drawn afterwards are hidden behind it.
+// so lines drawn afterwards are hidden behind it. Rays are followed only through the box that
+// holds all volumes drawn as surfaces; a picture without such volumes is left as it is.
 
 #ifndef detail_SurfaceView_hh
 #define detail_SurfaceView_hh
@@ -15,9 +16,6 @@
 #include "detail/ViewParameters.hh"
 
 namespace detail {
-
-// Whether any volume of the scene would be drawn as a surface.
-G4bool HasSurfaces(const SceneVolumes& volumes, const ViewParameters& view);
 
 void DrawSurfaces(Image& image, const Projection& projection, const SceneVolumes& volumes,
                   const ViewParameters& view, GeometryLine& line);
