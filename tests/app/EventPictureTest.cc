@@ -1,5 +1,6 @@
 // macros/vis.mac as users run it: detsim writes a PNG picture of the detector's side section
-// with the trajectories of one pi+ event, and /event/drawTracks decides which are drawn.
+// with the trajectories of one pi+ event, and /event/drawTracks decides which are drawn, unless
+// the scene is given a trajectory model of its own.
 // Picture geometry: the scene is the world (bounding sphere radius 1658.31 mm), 1200 x 700
 // pixels at zoom 2.8, target (0, 0, -100) mm: 0.59096 pixels per mm, pixel
 // (600 + 0.591 (z + 100), 350 - 0.591 y).
@@ -76,11 +77,14 @@ TEST_F(EventPicture, ShowsTheDetectorAndThePionByChargeThenOnePicturePerEventOnR
 }
 
 TEST_F(EventPicture, DrawTracksChoosesWhatIsDrawn) {
-  ASSERT_EQ(RunVisMacro("/event/drawTracks none"), 0) << "see " << directory / "log";
+  // With none chosen, a trajectory model added to the scene draws the event's trajectories.
+  ASSERT_EQ(RunVisMacro("/event/drawTracks none", "/vis/scene/add/trajectories\n/run/beamOn 1"), 0)
+      << "see " << directory / "log";
   PngPicture none = Picture(0);
   EXPECT_EQ(Count(none, kBlue), 0);
   EXPECT_EQ(Count(none, kGreen), 0);
   EXPECT_GT(Count(none, {51, 204, 204}), 1000) << "the detector is drawn all the same";
+  EXPECT_GT(Count(Picture(1), kBlue), 400) << "drawn by the scene's trajectory model";
   ASSERT_EQ(RunVisMacro("/event/drawTracks neutral"), 0);
   EXPECT_EQ(Count(Picture(0), kBlue), 0);
   ASSERT_EQ(RunVisMacro("/event/drawTracks charged"), 0);
