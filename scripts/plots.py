@@ -14,8 +14,9 @@ working directory):
   pion_stop_z.png         where the pi+ come to rest along the beam axis
   hit_segments.png        hit segments per event in each detector, per decay mode
 
-It prints a summary (events, pi+ stopped in the target, decay positrons reaching the NaI, mean
-NaI deposit per mode, the fitted lifetimes) and can write it as JSON.
+It prints a summary (per file: events, pi+ stopped in the target, decay positrons reaching the
+NaI; per mode: the mean NaI deposit, the share below the Michel end point, the fitted lifetime)
+and can write it, with the hit segments per detector, as JSON.
 
 How events and hits are told apart (docs/truth.md describes the branches):
 - Decay mode, from the tree: pi -> e nu when the positron starts at the time the pion decays
@@ -60,17 +61,37 @@ UNSET = -10000.0  # the tree's value of a record the event did not set
 POSITRON = -11
 MADE_BY_DECAY = 7  # CreatorProcess: process type fDecay + 1
 
-PI_MU_E, PI_E_NU = 1, 2
-MODES = {PI_MU_E: r"$\pi^+\to\mu^+\to e^+$", PI_E_NU: r"$\pi^+\to e^+\nu$"}
-MODE_TEXT = {PI_MU_E: "pi -> mu -> e", PI_E_NU: "pi -> e nu"}
-MODE_KEYS = {PI_MU_E: "pi_mu_e", PI_E_NU: "pi_e_nu"}
-MODE_COLOURS = {PI_MU_E: "tab:blue", PI_E_NU: "tab:red"}
 
-# Start of the lifetime fits (ns): past these times the positron times fall off with the muon's
-# (pi -> mu -> e; the pion's share is e^-7.7) or the pion's lifetime alone (pi -> e nu; the pions
-# stop about 5 ns after they start).
-MUON_FIT_START = 200.0
-PION_FIT_START = 15.0
+
+@dataclass(frozen=True)
+class DecayMode:
+    """A decay chain of the stopped pi+: its code in Events.mode, its names, and the particle
+    whose lifetime the times of its positrons show, with how they are fitted and drawn."""
+
+    code: int
+    key: str           # in the JSON summary
+    text: str          # in the printed summary
+    label: str         # in the pictures
+    colour: str
+    particle: str
+    symbol: str
+    pdg_lifetime: float  # ns
+    fit_start: float     # ns
+    bin_width: float     # ns
+    plot_end: float      # ns
+
+    def legend(self, count):
+        return f"{self.label} ({count} events)"
+
+
+# Past the fit's start the positron times fall off with the muon's lifetime alone (pi -> mu -> e;
+# the pion's share is e^-7.7) or the pion's (pi -> e nu; the pions stop about 5 ns after they
+# start).
+PI_MU_E = DecayMode(1, "pi_mu_e", "pi -> mu -> e", r"$\pi^+\to\mu^+\to e^+$", "tab:blue",
+                    "muon", r"\tau_\mu", MUON_LIFETIME, 200.0, 200.0, 10000.0)
+PI_E_NU = DecayMode(2, "pi_e_nu", "pi -> e nu", r"$\pi^+\to e^+\nu$", "tab:red",
+                    "pion", r"\tau_\pi", PION_LIFETIME, 15.0, 4.0, 200.0)
+MODES = (PI_MU_E, PI_E_NU)
 
 
 @dataclass(frozen=True)
@@ -127,7 +148,7 @@ class InputError(Exception):
 class Events:
     """Per-event quantities of one or more files, one entry per event."""
 
-    mode: np.ndarray             # PI_MU_E, PI_E_NU or 0
+    mode: np.ndarray             # the code of its DecayMode, 0 for none
     pion_at_rest: np.ndarray     # bool
     pion_stop_z: np.ndarray      # mm; NaN when the pion did not come to rest
     energy: np.ndarray           # MeV per detector, shape (events, detectors)
@@ -197,8 +218,8 @@ def decay_modes(tree):
     positron_time = tree["PoStartX"][:, 3]
     started = positron_time != UNSET
     mode = np.zeros(len(positron_time), dtype=int)
-    mode[started & (positron_time == tree["MuDecayX"][:, 3])] = PI_MU_E
-    mode[started & (positron_time == tree["PiDecayX"][:, 3])] = PI_E_NU
+    mode[started & (positron_time == tree["MuDecayX"][:, 3])] = PI_MU_E.code
+    mode[started & (positron_time == tree["PiDecayX"][:, 3])] = PI_E_NU.code
     return mode
 
 
@@ -254,11 +275,12 @@ class Lifetime:
 
 def signal_events(events, mode):
     """Events of the mode whose pion stopped in the target and whose positron reached the NaI."""
-    return events.select((events.mode == mode) & events.stopped_in_target & events.positron_in_nai)
+    return events.select((events.mode == mode.code) & events.stopped_in_target
+                         & events.positron_in_nai)
 
 
-def count_label(mode, count):
-    return f"{MODES[mode]} ({count} events)"
+def calorimeter_energy(events):
+    return events.energy[:, NAI] + events.energy[:, CSI]
 
 
 def plot_calorimeter_energy(events, path):
@@ -268,10 +290,9 @@ def plot_calorimeter_energy(events, path):
         chosen = signal_events(events, mode)
         if len(chosen) == 0:
             continue
-        energy = chosen.energy[:, NAI] + chosen.energy[:, CSI]
-        counts, _ = np.histogram(energy, edges)
-        axes.stairs(counts / len(chosen), edges, color=MODE_COLOURS[mode],
-                    label=count_label(mode, len(chosen)))
+        counts, _ = np.histogram(calorimeter_energy(chosen), edges)
+        axes.stairs(counts / len(chosen), edges, color=mode.colour,
+                    label=mode.legend(len(chosen)))
     axes.axvline(PI_E_NU_POSITRON, color="grey", linestyle="--",
                  label=rf"$e^+$ of $\pi^+\to e^+\nu$: {PI_E_NU_POSITRON:.1f} MeV")
     axes.axvline(MICHEL_END_POINT, color="grey", linestyle=":",
@@ -286,26 +307,24 @@ def plot_calorimeter_energy(events, path):
 
 def plot_positron_time(events, lifetimes, path):
     figure, panels = plt.subplots(1, 2, figsize=(12, 5))
-    layout = {PI_MU_E: (np.arange(0.0, 10001.0, 200.0), r"\tau_\mu", MUON_LIFETIME),
-              PI_E_NU: (np.arange(0.0, 201.0, 4.0), r"\tau_\pi", PION_LIFETIME)}
-    for axes, (mode, (edges, symbol, reference)) in zip(panels, layout.items()):
+    for axes, mode in zip(panels, MODES):
+        edges = np.arange(0.0, mode.plot_end + mode.bin_width / 2, mode.bin_width)
         chosen = signal_events(events, mode)
         times = chosen.positron_nai_time
-        axes.set_title(f"{MODES[mode]}: $e^+$ entering the NaI")
+        axes.set_title(f"{mode.label}: $e^+$ entering the NaI")
         axes.set_xlabel(r"time after the $\pi^+$ started at z = -600 mm [ns]")
-        axes.set_ylabel(f"events per {edges[1] - edges[0]:g} ns")
+        axes.set_ylabel(f"events per {mode.bin_width:g} ns")
         if len(times) == 0:
             axes.text(0.5, 0.5, "no events", transform=axes.transAxes, ha="center")
             continue
         counts, _ = np.histogram(times, edges)
-        axes.stairs(counts, edges, color=MODE_COLOURS[mode], label=count_label(mode, len(times)))
-        fit = lifetimes[mode]
+        axes.stairs(counts, edges, color=mode.colour, label=mode.legend(len(times)))
+        fit = lifetimes[mode.key]
         if fit is not None:
-            t = np.linspace(fit.start, edges[-1], 200)
-            width = edges[1] - edges[0]
-            axes.plot(t, fit.count * width / fit.tau * np.exp(-(t - fit.start) / fit.tau),
-                      color="black", label=f"fit $t > {fit.start:g}$ ns: ${symbol}$ = "
-                      f"{fit.tau:.4g} $\\pm$ {fit.error:.2g} ns\n(PDG {reference:g} ns)")
+            t = np.linspace(fit.start, mode.plot_end, 200)
+            axes.plot(t, fit.count * mode.bin_width / fit.tau * np.exp(-(t - fit.start) / fit.tau),
+                      color="black", label=f"fit $t > {fit.start:g}$ ns: ${mode.symbol}$ = "
+                      f"{fit.tau:.4g} $\\pm$ {fit.error:.2g} ns\n(PDG {mode.pdg_lifetime:g} ns)")
         axes.set_yscale("log")
         axes.set_ylim(bottom=0.5)
         axes.legend(loc="upper right")
@@ -340,12 +359,12 @@ def plot_hit_segments(events, path):
     figure, axes = plt.subplots(figsize=(11, 5))
     width = 0.4
     for offset, mode in zip((-width / 2, width / 2), MODES):
-        chosen = events.select(events.mode == mode)
+        chosen = events.select(events.mode == mode.code)
         if len(chosen) == 0:
             continue
         means = chosen.segments[:, shown].mean(axis=0)
-        axes.bar(np.arange(len(shown)) + offset, means, width, color=MODE_COLOURS[mode],
-                 label=count_label(mode, len(chosen)))
+        axes.bar(np.arange(len(shown)) + offset, means, width, color=mode.colour,
+                 label=mode.legend(len(chosen)))
     axes.set_xticks(np.arange(len(shown)), [DETECTOR_NAMES[i] for i in shown], rotation=30)
     axes.set_yscale("log")
     axes.set_ylabel("hit segments per event")
@@ -371,10 +390,13 @@ def file_summary(path, events):
 
 def mode_summary(events, mode, fit):
     chosen = signal_events(events, mode)
-    mean = (lambda values: float(np.mean(values)) if len(values) else None)
-    summary = {"events": int(np.count_nonzero(events.mode == mode)), "signal_events": len(chosen),
-               "mean_nai_MeV": mean(chosen.energy[:, NAI]),
-               "mean_nai_csi_MeV": mean(chosen.energy[:, NAI] + chosen.energy[:, CSI])}
+    summary = {"events": int(np.count_nonzero(events.mode == mode.code)),
+               "signal_events": len(chosen)}
+    if len(chosen):
+        energy = calorimeter_energy(chosen)
+        summary.update(mean_nai_MeV=float(np.mean(chosen.energy[:, NAI])),
+                       mean_nai_csi_MeV=float(np.mean(energy)),
+                       below_michel_end_point=float(np.mean(energy < MICHEL_END_POINT)))
     if fit is not None:
         summary.update(lifetime_ns=fit.tau, lifetime_error_ns=fit.error, fit_start_ns=fit.start,
                        fitted_times=fit.count)
@@ -387,19 +409,18 @@ def print_summary(summary):
         print(f"plots: {item['file']}: {item['events']} events, {item['pions_stopped_in_target']}"
               f" pi+ stopped in the target ({share:.1f}%), {item['decay_positrons_in_nai']} decay"
               " positrons reaching the NaI")
-    for mode, key in MODE_KEYS.items():
-        item = summary[key]
-        line = (f"plots: {MODE_TEXT[mode]}: {item['events']} events, {item['signal_events']} with "
-                "the pi+ stopped in the target and the positron in the NaI")
-        if item["mean_nai_MeV"] is not None:
-            line += (f": mean deposit {item['mean_nai_MeV']:.1f} MeV in the NaI, "
-                     f"{item['mean_nai_csi_MeV']:.1f} MeV with the CsI")
+    for mode in MODES:
+        item = summary[mode.key]
+        print(f"plots: {mode.text}: {item['events']} events, {item['signal_events']} with the"
+              " pi+ stopped in the target and the positron in the NaI")
+        if "mean_nai_MeV" in item:
+            print(f"plots:   mean deposit {item['mean_nai_MeV']:.1f} MeV in the NaI "
+                  f"({item['mean_nai_csi_MeV']:.1f} MeV with the CsI), "
+                  f"{100 * item['below_michel_end_point']:.1f}% below {MICHEL_END_POINT:.1f} MeV")
         if "lifetime_ns" in item:
-            reference = MUON_LIFETIME if mode == PI_MU_E else PION_LIFETIME
-            line += (f"; lifetime fitted to the positron times above {item['fit_start_ns']:g} ns:"
-                     f" {item['lifetime_ns']:.4g} +- {item['lifetime_error_ns']:.2g} ns "
-                     f"(PDG {reference:g} ns)")
-        print(line)
+            print(f"plots:   {mode.particle} lifetime from the positron times above "
+                  f"{item['fit_start_ns']:g} ns: {item['lifetime_ns']:.4g} +- "
+                  f"{item['lifetime_error_ns']:.2g} ns (PDG {mode.pdg_lifetime:g} ns)")
     for picture in summary["pictures"]:
         print(f"plots: wrote {picture}")
 
@@ -425,8 +446,8 @@ def main(arguments):
         print(f"plots: {error}", file=sys.stderr)
         return 1
     events = Events.concatenate([part for _, part in per_file])
-    lifetimes = {mode: Lifetime.fit(signal_events(events, mode).positron_nai_time, start)
-                 for mode, start in ((PI_MU_E, MUON_FIT_START), (PI_E_NU, PION_FIT_START))}
+    lifetimes = {mode.key: Lifetime.fit(signal_events(events, mode).positron_nai_time,
+                                        mode.fit_start) for mode in MODES}
     options.output.mkdir(parents=True, exist_ok=True)
     pictures = {name: options.output / f"{name}.png" for name in
                 ("calorimeter_energy", "positron_time", "pion_stop_z", "hit_segments")}
@@ -437,8 +458,7 @@ def main(arguments):
     summary = {"files": [file_summary(path, part) for path, part in per_file],
                "pictures": [str(path) for path in pictures.values()],
                "hit_segments": dict(zip(DETECTOR_NAMES, events.segments.sum(axis=0).tolist())),
-               **{key: mode_summary(events, mode, lifetimes[mode])
-                  for mode, key in MODE_KEYS.items()}}
+               **{mode.key: mode_summary(events, mode, lifetimes[mode.key]) for mode in MODES}}
     print_summary(summary)
     if options.summary_json:
         options.summary_json.write_text(json.dumps(summary, indent=2) + "\n")
