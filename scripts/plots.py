@@ -105,17 +105,23 @@ class Detector:
     r_range: tuple = (0.0, math.inf)
 
 
+# Where the counters, the silicon stations (their two sensor planes) and the foil lie along the
+# beam axis in the world's layout (mm).
+Z_EXTENTS = {"B1": (-42.334, -35.730), "B2": (-31.555, -28.485), "SS1": (-23.695, -20.495),
+             "SS2": (-11.915, -8.715), "Target": (-4.025, 4.025), "SS3": (10.4825, 13.6825),
+             "T1": (18.40, 21.44), "Zr": (23.315, 23.565)}
+
 # In this order: the first detector whose copies and region hold a segment's midpoint is its
-# detector. The counters' lengths and positions are those of the world's layout; the silicon
-# stations share the copy numbers 1 to 3 with B1, B2 and the target, so they come after them.
+# detector. The silicon stations share the copy numbers 1 to 3 with B1, B2 and the target, so
+# they come after them.
 DETECTORS = (
     Detector("Beam WC", (0,), (-160.0, -50.0)),
-    Detector("B1", (1,), (-42.334, -35.730)),
-    Detector("B2", (2,), (-31.555, -28.485)),
-    Detector("Target", (3,), (-4.025, 4.025)),
+    Detector("B1", (1,), Z_EXTENTS["B1"]),
+    Detector("B2", (2,), Z_EXTENTS["B2"]),
+    Detector("Target", (3,), Z_EXTENTS["Target"]),
     Detector("Silicon", (1, 2, 3)),
     Detector("T1", (4,)),
-    Detector("Zr", (0,), (23.315, 23.565)),
+    Detector("Zr", (0,), Z_EXTENTS["Zr"]),
     Detector("V2", (6,)),
     Detector("V3", (7,)),
     Detector("WC3", (0,), (44.0, 68.0)),
@@ -128,12 +134,6 @@ OTHER = len(DETECTORS)  # a segment in none of them
 DETECTOR_NAMES = [detector.name for detector in DETECTORS] + ["other"]
 NAI = DETECTOR_NAMES.index("NaI")
 CSI = DETECTOR_NAMES.index("CsI")
-TARGET_HALF_LENGTH = 4.025
-
-# Where the beam passes the counters and silicon stations, for the stopping picture (mm).
-STOP_PLOT_LANDMARKS = (("B1", -42.334, -35.730), ("B2", -31.555, -28.485),
-                       ("SS1", -23.7, -20.5), ("SS2", -11.9, -8.7), ("Target", -4.025, 4.025),
-                       ("SS3", 10.5, 13.7), ("T1", 18.4, 21.44), ("Zr", 23.315, 23.565))
 
 TREE_BRANCHES = ("eventID", "PiDecayX", "PiDecayP", "MuDecayX", "PoStartX")
 HIT_COLUMNS = ("eventID", "volumeID2", "energyDeposit", "startX", "startY", "startZ", "startT",
@@ -160,7 +160,8 @@ class Events:
 
     @property
     def stopped_in_target(self):
-        return self.pion_at_rest & (np.abs(self.pion_stop_z) <= TARGET_HALF_LENGTH)
+        low, high = Z_EXTENTS["Target"]
+        return self.pion_at_rest & (self.pion_stop_z >= low) & (self.pion_stop_z <= high)
 
     @property
     def positron_in_nai(self):
@@ -340,7 +341,7 @@ def plot_pion_stops(events, path):
     axes.stairs(counts, edges, color="tab:blue",
                 label=f"$\\pi^+$ at rest: {len(z)} of {len(events)} events "
                 f"({in_target} in the target)")
-    for index, (name, low, high) in enumerate(STOP_PLOT_LANDMARKS):
+    for index, (name, (low, high)) in enumerate(Z_EXTENTS.items()):
         axes.axvspan(low, high, color="grey", alpha=0.15, linewidth=0)
         axes.text((low + high) / 2, 1.02 + 0.05 * (index % 2), name, ha="center",
                   transform=axes.get_xaxis_transform(), fontsize=8)
