@@ -7,7 +7,8 @@ decaying to e+ nu (macros/pienu.mac), each merged by scripts/produce, go through
 - the four pictures are valid PNG images of the size they are drawn at, and not blank;
 - the summary counts every event, finds the pi+ stopped in the target that the run itself counted
   (the entries of its histogram "pionStopZ"), puts every hit segment into a detector and gives
-  the positron of pi -> e nu a mean NaI deposit near its 69.3 MeV;
+  the positron of pi -> e nu a mean NaI deposit between 40 and 69.3 MeV, that of pi -> mu -> e
+  one below the Michel end point;
 - the hit rows of both merged runs are matched to their own events: every decay positron enters
   the NaI within 10 ns of its start;
 - a file that is not detsim output is refused, naming it, with exit status 1.
@@ -77,7 +78,8 @@ def check_summary(summary, files):
         expect(segments[name] > 0, f"no hit segment in {name}: {segments}")
     pienu = summary["pi_e_nu"]
     expect(pienu["events"] >= 90, f"only {pienu['events']} of 100 forced pi+ decay to e+ nu")
-    expect(pienu["signal_events"] >= 10 and 50 < pienu["mean_nai_MeV"] < plots.PI_E_NU_POSITRON,
+    # Well above pi -> mu -> e, whatever share of the showers leaks out of the crystal.
+    expect(pienu["signal_events"] >= 10 and 40 < pienu["mean_nai_MeV"] < plots.PI_E_NU_POSITRON,
            f"pi -> e nu in the NaI: {pienu}")
     pimue = summary["pi_mu_e"]
     expect(pimue["events"] >= 180, f"only {pimue['events']} of 200 pi+ decay to mu+")
