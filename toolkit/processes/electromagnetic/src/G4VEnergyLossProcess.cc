@@ -159,8 +159,7 @@ void G4VEnergyLossProcess::BuildPhysicsTable(const G4ParticleDefinition& part) {
   }
   currentCouple = nullptr;
   lManager->BuildPhysicsTable(particle, this);
-  if (isIonisation && theRangeTableForLoss) tablesAreBuilt = true;
-  if (verboseLevel > 0 && isIonisation == tablesAreBuilt) StreamInfo(G4cout);
+  if (verboseLevel > 0) StreamInfo(G4cout);
 }
 
 G4PhysicsTable* G4VEnergyLossProcess::BuildDEDXTable(G4EmTableType tType) {
@@ -210,6 +209,10 @@ void G4VEnergyLossProcess::SetCSDARangeTable(G4PhysicsTable* p) {
 
 void G4VEnergyLossProcess::SetRangeTableForLoss(G4PhysicsTable* p) {
   theRangeTableForLoss.reset(p);
+  // The summed tables arrive when the last of the particle's energy-loss processes is built,
+  // which may come after this process's own BuildPhysicsTable; the process that receives them
+  // applies the continuous loss.
+  tablesAreBuilt = p != nullptr;
 }
 
 void G4VEnergyLossProcess::SetInverseRangeTable(G4PhysicsTable* p) {
@@ -233,7 +236,7 @@ G4double G4VEnergyLossProcess::AlongStepGetPhysicalInteractionLength(const G4Tra
                                                                      G4double, G4double&,
                                                                      G4GPILSelection* selection) {
   *selection = CandidateForSelection;
-  if (!isIonisation || !tablesAreBuilt) return DBL_MAX;
+  if (!tablesAreBuilt) return DBL_MAX;
   const G4MaterialCutsCouple* couple = track.GetMaterialCutsCouple();
   preStepKinEnergy = track.GetKineticEnergy();
   fRange = GetRange(preStepKinEnergy, couple);
@@ -262,7 +265,7 @@ G4double G4VEnergyLossProcess::PostStepGetPhysicalInteractionLength(const G4Trac
 
 G4VParticleChange* G4VEnergyLossProcess::AlongStepDoIt(const G4Track& track, const G4Step& step) {
   fParticleChange.InitializeForAlongStep(track);
-  if (!isIonisation || !tablesAreBuilt) return &fParticleChange;
+  if (!tablesAreBuilt) return &fParticleChange;
   const G4double length = step.GetStepLength();
   if (length <= 0.0) return &fParticleChange;
   const G4MaterialCutsCouple* couple = track.GetMaterialCutsCouple();
@@ -367,7 +370,7 @@ G4double G4VEnergyLossProcess::GetContinuousStepLimit(const G4Track& track,
 void G4VEnergyLossProcess::StreamInfo(std::ostream& out) const {
   out << G4endl << GetProcessName() << ":  for " << particle->GetParticleName()
       << "  SubType=" << GetProcessSubType() << G4endl;
-  if (isIonisation) {
+  if (tablesAreBuilt) {
     out << "      dE/dx and range tables from " << G4BestUnit(minKinEnergy, "Energy") << " to "
         << G4BestUnit(maxKinEnergy, "Energy") << " in " << nBinsPerDecade
         << " bins per decade, spline: 1" << G4endl << "      StepFunction=(" << dRoverRange << ", "
