@@ -21,6 +21,7 @@
 #include "G4ParticleChangeForMSC.hh"
 #include "G4PhysicsListHelper.hh"
 #include "G4Positron.hh"
+#include "G4ProcessManager.hh"
 #include "G4Step.hh"
 #include "G4StepLimiter.hh"
 #include "G4SystemOfUnits.hh"
@@ -97,8 +98,14 @@ class TestMscPhysics : public G4VPhysicsConstructor {
   void ConstructParticle() override {}
   void ConstructProcess() override {
     G4PhysicsListHelper* helper = G4PhysicsListHelper::GetPhysicsListHelper();
-    helper->RegisterProcess(new TestMsc, G4Electron::Definition());
-    helper->RegisterProcess(new TestMsc, G4Positron::Definition());
+    // The test model replaces the standard physics's multiple scattering of e+-.
+    for (G4ParticleDefinition* particle :
+         {static_cast<G4ParticleDefinition*>(G4Electron::Definition()),
+          static_cast<G4ParticleDefinition*>(G4Positron::Definition())}) {
+      G4ProcessManager* manager = particle->GetProcessManager();
+      manager->RemoveProcess(manager->GetProcess("msc"));
+      helper->RegisterProcess(new TestMsc, particle);
+    }
     helper->RegisterProcess(new G4StepLimiter, G4Positron::Definition());
   }
 };
