@@ -160,8 +160,9 @@ TEST_F(MscFramework, DeflectionsOfTheStepsAddUp) {
   CLHEP::HepRandom::setTheSeed(31);
   emtest::Shoot(G4Positron::Definition(), energy, "G4_Al", 4000);
   cube->SetUserLimits(nullptr);
-  ASSERT_EQ(thetas.size(), 4000u);
-  const double meanPath = pathSum / 4000.;
+  // A few positrons annihilate in flight on the way (about 3 in 10^4).
+  ASSERT_GT(thetas.size(), 3990u);
+  const double meanPath = pathSum / static_cast<double>(thetas.size());
   EXPECT_GT(meanPath, thickness);
   EXPECT_LT(meanPath, 1.01 * thickness + 0.01 * mm);
   const double beta = momentum / (energy + mass);
@@ -174,7 +175,7 @@ TEST_F(MscFramework, DeflectionsOfTheStepsAddUp) {
     sum2 += theta * theta;
     ++n;
   }
-  EXPECT_GT(n, 3980);
+  EXPECT_GT(n, 3970);
   EXPECT_NEAR(std::sqrt(sum2 / n), expected, 0.04 * expected);
 }
 

@@ -22,6 +22,7 @@
 #include "G4ios.hh"
 #include "Randomize.hh"
 #include "detail/EmTables.hh"
+#include "detail/IonisationFormulas.hh"
 
 G4VEnergyLossProcess::G4VEnergyLossProcess(const G4String& name, G4ProcessType type)
     : G4VContinuousDiscreteProcess(name, type), lManager(G4LossTableManager::Instance()) {
@@ -239,9 +240,30 @@ G4double G4VEnergyLossProcess::AlongStepGetPhysicalInteractionLength(const G4Tra
   if (!tablesAreBuilt) return DBL_MAX;
   const G4MaterialCutsCouple* couple = track.GetMaterialCutsCouple();
   preStepKinEnergy = track.GetKineticEnergy();
-  fRange = GetRange(preStepKinEnergy, couple);
+  DefineScaling(track);
+  fRange = reduceFactor * GetRange(preStepKinEnergy * massRatio, couple);
   if (fRange <= finalRange) return fRange;
   return fRange * dRoverRange + finalRange * (1.0 - dRoverRange) * (2.0 - finalRange / fRange);
+}
+
+void G4VEnergyLossProcess::DefineScaling(const G4Track& track) {
+  const G4ParticleDefinition* definition = track.GetParticleDefinition();
+  if (definition == particle) {
+    massRatio = chargeSqRatio = reduceFactor = 1.0;
+    return;
+  }
+  // An ion sharing GenericIon's process: the same velocity is at the process particle's energy
+  // T M0 / M, where the ion loses (z_eff / z0_eff)^2 times as much (effective charges of Barkas'
+  // form); its range is M / M0 / (z_eff / z0_eff)^2 times the table's.
+  const G4double mass = definition->GetPDGMass();
+  const G4double energy = track.GetKineticEnergy();
+  const G4double beta = std::sqrt(energy * (energy + 2.0 * mass)) / (energy + mass);
+  const G4double charge = definition->GetPDGCharge() / eplus;
+  const G4double baseCharge = particle->GetPDGCharge() / eplus;
+  massRatio = particle->GetPDGMass() / mass;
+  chargeSqRatio = charge * charge * detail::EffectiveChargeSquareRatio(charge, beta) /
+                  (baseCharge * baseCharge * detail::EffectiveChargeSquareRatio(baseCharge, beta));
+  reduceFactor = 1.0 / (chargeSqRatio * massRatio);
 }
 
 void G4VEnergyLossProcess::ComputeLambdaForScaledEnergy(G4double energy) {
@@ -256,7 +278,9 @@ G4double G4VEnergyLossProcess::PostStepGetPhysicalInteractionLength(const G4Trac
   *condition = NotForced;
   if (!theLambdaTable) return DBL_MAX;
   DefineMaterial(track.GetMaterialCutsCouple());
-  ComputeLambdaForScaledEnergy(track.GetKineticEnergy());
+  DefineScaling(track);
+  ComputeLambdaForScaledEnergy(track.GetKineticEnergy() * massRatio);
+  preStepLambda *= chargeSqRatio;
   return detail::StepToInteraction(
       preStepLambda, theNumberOfInteractionLengthLeft, currentInteractionLength,
       [this] { ResetNumberOfInteractionLengthLeft(); },
@@ -279,12 +303,13 @@ G4VParticleChange* G4VEnergyLossProcess::AlongStepDoIt(const G4Track& track, con
     return &fParticleChange;
   }
 
-  G4double eloss = length * GetDEDX(preStepKinEnergy, couple);
+  G4double eloss = length * chargeSqRatio * GetDEDX(preStepKinEnergy * massRatio, couple);
   if (eloss > preStepKinEnergy * linLossLimit) {
-    eloss = preStepKinEnergy - GetKineticEnergy(fRange - length, couple);
+    eloss =
+        preStepKinEnergy - GetKineticEnergy((fRange - length) / reduceFactor, couple) / massRatio;
   }
   const G4DynamicParticle* dynParticle = track.GetDynamicParticle();
-  currentModel = modelManager.SelectModel(preStepKinEnergy, currentCoupleIndex);
+  currentModel = modelManager.SelectModel(preStepKinEnergy * massRatio, currentCoupleIndex);
   currentModel->CorrectionsAlongStep(couple, dynParticle, length, eloss);
 
   // The last step before stopping keeps its mean loss.
@@ -312,11 +337,12 @@ G4VParticleChange* G4VEnergyLossProcess::PostStepDoIt(const G4Track& track, cons
   DefineMaterial(couple);
 
   // Integral method: the step was sampled with the largest cross section along it.
-  const G4double lambda = GetLambda(finalT, couple);
+  DefineScaling(track);
+  const G4double lambda = chargeSqRatio * GetLambda(finalT * massRatio, couple);
   if (preStepLambda * G4UniformRand() >= lambda) return &fParticleChange;
 
-  currentModel = modelManager.SelectModel(finalT, currentCoupleIndex);
-  if (!currentModel->IsActive(finalT)) return &fParticleChange;
+  currentModel = modelManager.SelectModel(finalT * massRatio, currentCoupleIndex);
+  if (!currentModel->IsActive(finalT * massRatio)) return &fParticleChange;
   secParticles.clear();
   currentModel->SampleSecondaries(&secParticles, couple, track.GetDynamicParticle(), currentCut);
   for (G4DynamicParticle* secondary : secParticles) {
