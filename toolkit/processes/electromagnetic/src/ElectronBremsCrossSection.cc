@@ -147,13 +147,13 @@ G4double ElectronBremsCrossSection::SpectrumPerVolume(G4double kineticEnergy, G4
 G4double ElectronBremsCrossSection::CrossSectionPerVolume(G4double kineticEnergy,
                                                           G4double cut) const {
   return IntegrateOverLog([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); }, cut,
-                          kineticEnergy);
+                          kineticEnergy, kTableTolerance);
 }
 
 G4double ElectronBremsCrossSection::EnergyLossPerVolume(G4double kineticEnergy,
                                                         G4double cut) const {
   return Integrate([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); }, 0.,
-                   std::min(cut, kineticEnergy));
+                   std::min(cut, kineticEnergy), kTableTolerance);
 }
 
 G4double ElectronBremsCrossSection::CrossSectionPerAtom(G4int Z, G4double kineticEnergy,

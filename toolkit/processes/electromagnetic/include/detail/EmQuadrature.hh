@@ -16,6 +16,10 @@
 
 namespace detail {
 
+// The relative precision of the integrals that fill physics tables: well below the tables' own
+// interpolation error, and a few times cheaper to reach than the default.
+constexpr G4double kTableTolerance = 1e-4;
+
 // The integral of f from a to b (0 when b <= a), to the relative tolerance relTol, or to an
 // absolute tolerance of relTol / 1000 times a coarse first estimate where that is looser.
 G4double Integrate(const std::function<G4double(G4double)>& f, G4double a, G4double b,
