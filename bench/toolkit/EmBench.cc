@@ -4,15 +4,17 @@
 // (a cylinder of radius 241.3 mm and length 481 mm); and for the photon processes and
 // annihilation: 662 keV and 10 MeV photons in NaI, 1 MeV e+ stopping in PVT. Allocations are
 // counted by replacing the global operator new, after warm-up events that size pools and vectors.
-// Each configuration runs in a child process (a program has one run manager). Prints the figures;
-// the targets (Geant4 11.4 with equivalent physics on these machines) are printed beside them.
+// Each configuration runs in a child process (a program has one run manager), timed by the
+// process's CPU clock: on the shared machine the wall clock counts other programs' turns too.
+// Prints the figures; the targets (Geant4 11.4 with equivalent physics on these machines, per
+// CPU second) are printed beside them.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "AllocationCounter.hh"
 #include "EmTestPhysicsList.hh"
@@ -48,12 +50,15 @@ class Silent : public G4coutDestination {
   G4int ReceiveG4cout(const G4String&) override { return 0; }
 };
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// CPU seconds this process has used.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
 void Run(const Configuration& c) {
-  const auto setUp = std::chrono::steady_clock::now();
+  const double setUp = CpuSeconds();
   auto* runManager = new G4RunManager;
   runManager->SetVerboseLevel(0);
   runManager->SetUserInitialization(new EmTestPhysicsList);
@@ -70,14 +75,14 @@ void Run(const Configuration& c) {
   runManager->SetUserAction(new SlabEventAction(recorder));
   if (!c.decay) G4UImanager::GetUIpointer()->ApplyCommand("/process/inactivate Decay");
   runManager->BeamOn(0);
-  const double initialisation = Seconds(setUp);
+  const double initialisation = CpuSeconds() - setUp;
 
   runManager->BeamOn(c.events / 10 + 100);  // warm-up
   const long stepsBefore = recorder->Steps();
   const long allocationsBefore = HeapAllocations();
-  const auto start = std::chrono::steady_clock::now();
+  const double start = CpuSeconds();
   runManager->BeamOn(c.events);
-  const double seconds = Seconds(start);
+  const double seconds = CpuSeconds() - start;
   const long steps = recorder->Steps() - stepsBefore;
   const long allocations = HeapAllocations() - allocationsBefore;
   std::fflush(stdout);

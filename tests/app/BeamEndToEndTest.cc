@@ -1,14 +1,17 @@
 // The beam through the full detector: 1000 pi+ of the example rays file start where their rays
-// say and fly into the target. How many come to rest in the target is printed: none while the
-// physics list has no ionisation; with it, most should (the beam momentum is chosen for that).
+// say and fly into the target, where most come to rest (the beam momentum is chosen for that);
+// the beam and its decay products deposit energy in every sensitive detector on their way.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "DetectorConstruction.hh"
+#include "G4LogicalVolume.hh"
 #include "G4RunManager.hh"
 #include "G4Step.hh"
 #include "G4SystemOfUnits.hh"
@@ -17,6 +20,7 @@
 #include "G4UserSteppingAction.hh"
 #include "G4UserTrackingAction.hh"
 #include "G4VPhysicalVolume.hh"
+#include "G4VSensitiveDetector.hh"
 #include "PhysicsList.hh"
 #include "PrimaryGeneratorAction.hh"
 #include "StackingAction.hh"
@@ -66,25 +70,47 @@ class TargetWatcher : public G4UserSteppingAction {
   std::vector<PrimaryFlight>& fFlights;
 };
 
+// Energy deposited in each sensitive volume (by placement name) and by each sensitive detector.
+class SensitiveDeposits : public G4UserSteppingAction {
+ public:
+  void UserSteppingAction(const G4Step* step) override {
+    const G4double deposit = step->GetTotalEnergyDeposit();
+    const G4VPhysicalVolume* volume = step->GetPreStepPoint()->GetPhysicalVolume();
+    if (deposit <= 0. || volume == nullptr) return;
+    const G4VSensitiveDetector* detector = volume->GetLogicalVolume()->GetSensitiveDetector();
+    if (detector == nullptr) return;
+    byVolume[volume->GetName()] += deposit;
+    byDetector[detector->GetName()] += deposit;
+  }
+  std::map<std::string, G4double> byVolume;
+  std::map<std::string, G4double> byDetector;
+};
+
+// Runs the pi+ beam ray by ray through the full detector with detsim's physics list and
+// stacking action; returns the rays file.
+G4String RunPionBeam(int events, G4UserSteppingAction* stepping,
+                     G4UserTrackingAction* tracking = nullptr) {
+  CoutCapture quiet;
+  auto* runManager = new G4RunManager;
+  runManager->SetUserInitialization(new DetectorConstruction);
+  runManager->SetUserInitialization(new PhysicsList);
+  auto* generator = new PrimaryGeneratorAction;
+  const G4String raysFile = generator->GetRaysFile();
+  runManager->SetUserAction(generator);
+  runManager->SetUserAction(new StackingAction);
+  runManager->SetUserAction(stepping);
+  if (tracking != nullptr) runManager->SetUserAction(tracking);
+  runManager->Initialize();
+  EXPECT_EQ(G4UImanager::GetUIpointer()->ApplyCommand("/beam/particle pi+"), 0);
+  runManager->BeamOn(events);
+  return raysFile;
+}
+
 TEST(BeamEndToEndTest, PionRaysStartOnTheirRaysAndReachTheTarget) {
   const int kEvents = 1000;
   std::vector<PrimaryFlight> flights;
-  G4String raysFile;
-  {
-    CoutCapture quiet;
-    auto* runManager = new G4RunManager;
-    runManager->SetUserInitialization(new DetectorConstruction);
-    runManager->SetUserInitialization(new PhysicsList);
-    auto* generator = new PrimaryGeneratorAction;
-    raysFile = generator->GetRaysFile();
-    runManager->SetUserAction(generator);
-    runManager->SetUserAction(new StackingAction);
-    runManager->SetUserAction(new StartRecorder(flights));
-    runManager->SetUserAction(new TargetWatcher(flights));
-    runManager->Initialize();
-    ASSERT_EQ(G4UImanager::GetUIpointer()->ApplyCommand("/beam/particle pi+"), 0);
-    runManager->BeamOn(kEvents);
-  }
+  const G4String raysFile =
+      RunPionBeam(kEvents, new TargetWatcher(flights), new StartRecorder(flights));
   ASSERT_EQ(flights.size(), static_cast<std::size_t>(kEvents));
 
   // Each event starts on the next ray of the file, carried back from z = 0 to z = -600 mm.
@@ -117,6 +143,22 @@ TEST(BeamEndToEndTest, PionRaysStartOnTheirRaysAndReachTheTarget) {
   // pi+ that enters it comes to rest there (856).
   EXPECT_GT(entered, 0.8 * kEvents);
   EXPECT_GT(stopped, 0.95 * entered);
+}
+
+// The pi+ beam lights up every sensitive detector on its way: the beam chamber's cells and the
+// counters B1, B2 before the target, the target where the pi+ and mu+ stop, and for the decay
+// positrons the silicon strips, T1, T2, the zirconium foil, the third chamber's cells, the NaI
+// and the CsI crystals (200 events).
+TEST(BeamEndToEndTest, PionBeamDepositsInEverySensitiveDetectorOnItsWay) {
+  auto* deposits = new SensitiveDeposits;
+  RunPionBeam(200, deposits);
+  for (const char* detector : {"wireChamberSD", "scintSD", "zirconiumSD", "crystalSD"}) {
+    EXPECT_GT(deposits->byDetector[detector], 0.) << detector;
+  }
+  for (const char* volume : {"Cellb", "/tarvo/B1", "/tarvo/B2", kTarget, "sistripSistrip",
+                             "/tarvo/T1", "/tarvo/T2", "Zr", "Cell", "NaI", "csi_crystal"}) {
+    EXPECT_GT(deposits->byVolume[volume], 0.) << volume;
+  }
 }
 
 }  // namespace

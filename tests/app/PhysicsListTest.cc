@@ -290,7 +290,7 @@ TEST_F(PhysicsListTest, CommandsSetTheHeavyNeutrinoChannelTheBiasAndRadiativeCap
   // mu- of its kinetic energy.
   const G4double mass = G4MuonMinus::Definition()->GetPDGMass();
   const G4double kinetic = std::sqrt(30 * MeV * 30 * MeV + mass * mass) - mass;
-  const G4int events = 200;
+  const G4int events = 1000;
   Shoot(G4MuonMinus::Definition(), kinetic, G4ThreeVector(0, 0, 23.44 * mm), events);
   G4int photons = 0;
   for (const Secondary& s : recorder_->secondaries) {
@@ -306,7 +306,8 @@ TEST_F(PhysicsListTest, CommandsSetTheHeavyNeutrinoChannelTheBiasAndRadiativeCap
       EXPECT_LE(s.kineticEnergy, kinetic);
     }
   }
-  EXPECT_GT(photons, events / 20);
+  // About 0.125 / 1.77 = 7% are captured in the foil (73 of 1000): at least 4%, 3.9 sigma below.
+  EXPECT_GT(photons, events / 25);
 }
 
 TEST_F(PhysicsListTest, ForcedPionsDecayToPositronAndNeutrino) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "G4PhysicalConstants.hh"
-#include "G4Positron.hh"
 #include "G4SystemOfUnits.hh"
 #include "RunAction.hh"
 #include "TH1.h"
@@ -277,18 +276,9 @@ TEST_F(TruthRunTest, RestoringARunsEndOfRunStatusReproducesTheFollowingRunExactl
   EXPECT_TRUE(differsFromFirst);
 }
 
-// The checks below run with detsim's own physics list and need physics it does not have yet;
-// each one skips, naming the missing process, until that physics is registered, and then runs
-// by itself.
-G4bool Has(G4ParticleDefinition* particle, const char* process) {
-  return particle->GetProcessManager()->GetProcess(process) != nullptr;
-}
-
+// The checks below run with detsim's own physics list.
 TEST_F(TruthRunTest, WithIonisationTheMuonOfAStoppedPionStopsInTheTarget) {
   StartWithDetsimPhysics();
-  if (!Has(G4MuonPlus::Definition(), "muIoni")) {
-    GTEST_SKIP() << "needs muIoni (G4EmStandardPhysics) for mu+ in detsim's physics list";
-  }
   const int events = 200;
   auto file = Run(kStoppedPion, events);
   const auto muStartX = file->Column("MuStartX");
@@ -316,9 +306,6 @@ TEST_F(TruthRunTest, WithIonisationTheMuonOfAStoppedPionStopsInTheTarget) {
 
 TEST_F(TruthRunTest, WithElectromagneticPhysicsThePositronStopsAndShowersInTheCrystal) {
   StartWithDetsimPhysics();
-  if (!Has(G4Positron::Definition(), "annihil") || !Has(G4Positron::Definition(), "eIoni")) {
-    GTEST_SKIP() << "needs annihil and eIoni (G4EmStandardPhysics) for e+ in detsim's physics list";
-  }
   const int events = 200;
   auto file = Run({"/gun/particle mu+", "/gun/energy 0", "/gun/position 1 2 0.5 mm"}, events);
   const auto poStartX = file->Column("PoStartX");

@@ -34,8 +34,12 @@ struct Moments {
 
 SlabSummary::SlabSummary(const std::vector<SlabEvent>& events, double cpuSeconds)
     : fEvents(events), fCpuSeconds(cpuSeconds) {
-  for (const SlabEvent& event : events) fSortedDeposits.push_back(event.edep);
+  for (const SlabEvent& event : events) {
+    fSortedDeposits.push_back(event.edep);
+    if (event.fate == SlabEvent::transmitted) fSortedThetaX.push_back(event.thetaX);
+  }
   std::sort(fSortedDeposits.begin(), fSortedDeposits.end());
+  std::sort(fSortedThetaX.begin(), fSortedThetaX.end());
 }
 
 double SlabSummary::Quantile(double fraction) const {
@@ -72,6 +76,17 @@ double SlabSummary::MostProbableDeposit() const {
   return (peak + 0.5) * width;
 }
 
+double SlabSummary::ThetaXCoreWidth() const {
+  // The rms of the central 98% over that of a Gaussian cut at its 1% and 99% quantiles
+  // (+-2.3263 sigma), so that a Gaussian gives its sigma back.
+  constexpr double kCentralRmsOfUnitGaussian = 0.93459;
+  const std::size_t n = fSortedThetaX.size();
+  const auto first = static_cast<std::size_t>(std::floor(0.01 * static_cast<double>(n)));
+  Moments central;
+  for (std::size_t i = first; i < n - first; ++i) central.Add(fSortedThetaX[i]);
+  return central.Rms() / kCentralRmsOfUnitGaussian;
+}
+
 void SlabSummary::WriteJson(std::ostream& out) const {
   Moments edep, depth, length, theta;
   double transmitted = 0., reflected = 0., stopped = 0.;
@@ -103,7 +118,8 @@ void SlabSummary::WriteJson(std::ostream& out) const {
       << ", \"stop_depth_mean_mm\": " << depth.Mean() / mm
       << ", \"stop_depth_rms_mm\": " << depth.Rms() / mm
       << ", \"track_length_mean_mm\": " << length.Mean() / mm
-      << ", \"theta_x_rms_rad\": " << theta.Rms() << ", \"cpu_s\": " << fCpuSeconds
+      << ", \"theta_x_rms_rad\": " << theta.Rms() << ", \"theta_x_core_rad\": " << ThetaXCoreWidth()
+      << ", \"cpu_s\": " << fCpuSeconds
       << ", \"events_per_s\": " << (fCpuSeconds > 0. ? fEvents.size() / fCpuSeconds : 0.) << "}"
       << std::endl;
   out.precision(precision);

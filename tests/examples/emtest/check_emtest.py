@@ -12,11 +12,14 @@ EMTEST, WORK = sys.argv[1], sys.argv[2]
 KEYS = ["events", "transmitted", "reflected", "stopped", "edep_mean_MeV", "edep_rms_MeV",
         "edep_q01_MeV", "edep_q05_MeV", "edep_q10_MeV", "edep_q50_MeV", "edep_q90_MeV",
         "edep_mpv_MeV", "stop_depth_mean_mm", "stop_depth_rms_mm", "track_length_mean_mm",
-        "theta_x_rms_rad", "cpu_s", "events_per_s"]
+        "theta_x_rms_rad", "theta_x_core_rad", "cpu_s", "events_per_s"]
 failures = []
+checks = 0
 
 
 def check(condition, what):
+    global checks
+    checks += 1
     if not condition:
         failures.append(what)
 
@@ -66,14 +69,39 @@ result = run("tables", "--material", "G4_Si", "--particle", "e-", "--cut", "1 mm
 rows = [line.split() for line in result.stdout.splitlines() if not line.startswith("#")]
 check(result.returncode == 0 and len(rows) == 2, f"tables output {result.stdout!r}")
 check("sigma_eIoni(1/cm)" in result.stdout, "tables list the eIoni cross section")
-check(abs(float(rows[1][2]) - 1.66) < 0.03 * 1.66, f"e- 10 MeV in Si {rows[1]}")
+# Total dE/dx: collision (ESTAR 1.66 MeV cm2/g, +-3%) plus a radiative loss of about a fifth.
+check(1.66 * 0.97 + 0.2 < float(rows[1][2]) < 1.66 * 1.03 + 0.45, f"e- 10 MeV in Si {rows[1]}")
+check("sigma_eBrem(1/cm)" in result.stdout, "tables list the eBrem cross section")
 
-# The decay muon stops within its range and deposits all its energy (no decay).
+# The decay muon stops within its range and deposits all its energy (no decay); multiple
+# scattering makes its mean depth 1-1.5% shorter than the CSDA range (0.1428 g/cm2 = 1.384 mm,
+# ESTAR-type reference; the kernel's own range is compared, within 2% of it). 20000 muons give
+# the mean depth to 0.025%.
 muon = slab("--material", "G4_PLASTIC_SC_VINYLTOLUENE", "--thickness", "5 mm", "--particle",
-            "mu+", "--energy", "4.12 MeV", "--events", "500", "--no-decay", "--seed", "3")
-check(muon["stopped"] == 1.0, f"muon fates {muon}")
-check(abs(muon["edep_mean_MeV"] - 4.12) < 1e-6, f"muon deposit {muon['edep_mean_MeV']}")
-check(abs(muon["stop_depth_mean_mm"] - 1.384) < 0.03 * 1.384, f"muon depth {muon}")
+            "mu+", "--energy", "4.12 MeV", "--events", "20000", "--no-decay", "--seed", "3")
+result = run("tables", "--material", "G4_PLASTIC_SC_VINYLTOLUENE", "--particle", "mu+",
+             "--energies", "4.12 MeV")
+row = [line.split() for line in result.stdout.splitlines() if not line.startswith("#")][0]
+csda_mm = float(row[3]) / 1.032 * 10.
+check(abs(csda_mm - 1.384) < 0.02 * 1.384, f"muon CSDA range {csda_mm} mm")
+# A few in 10^5 scatter back out of the entrance face (single Coulomb scattering).
+check(muon["stopped"] > 0.999, f"muon fates {muon}")
+check(abs(muon["edep_mean_MeV"] - 4.12) < 4.12e-3, f"muon deposit {muon['edep_mean_MeV']}")
+shortening = 1. - muon["stop_depth_mean_mm"] / csda_mm
+check(0.01 <= shortening <= 0.015, f"muon depth {muon['stop_depth_mean_mm']} mm, {shortening:.4f} "
+      f"shorter than the CSDA range {csda_mm} mm")
+
+# Multiple scattering of the 69.8 MeV/c positron in the experiment's layers: Gaussian core of
+# theta_x against Highland-Lynch-Dahl (PDG), +-11%; 4000 positrons give it to 1.1%.
+for material, thickness, reference in (("G4_Al", "0.5 mm", 11.7e-3),
+                                       ("G4_PLASTIC_SC_VINYLTOLUENE", "3 mm", 13.3e-3)):
+    layer = slab("--material", material, "--thickness", thickness, "--particle", "e+",
+                 "--momentum", "69.8 MeV", "--events", "4000", "--seed", "8")
+    check(layer["transmitted"] > 0.99, f"positron fates in {material} {layer}")
+    check(abs(layer["theta_x_core_rad"] - reference) < 0.11 * reference,
+          f"core of theta_x in {thickness} {material}: {layer['theta_x_core_rad']}")
+    check(layer["theta_x_rms_rad"] > layer["theta_x_core_rad"],
+          f"the single-scattering tail widens the plain rms in {material}")
 
 # 10 MeV electrons cross 0.3 mm of silicon, into a ROOT file.
 root_file = os.path.join(WORK, "emtest_si.root")
@@ -96,5 +124,5 @@ check(result.returncode == 1, "an unwritable ROOT file gives exit status 1")
 
 for failure in failures:
     print("FAILED:", failure)
-print(f"{len(REFUSED) + 8 - len(failures)} passed, {len(failures)} failed")
+print(f"{checks - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

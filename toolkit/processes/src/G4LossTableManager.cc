@@ -152,7 +152,14 @@ void G4LossTableManager::BuildTables(const G4ParticleDefinition* particle) {
     restricted.push_back(p->OwnDEDXTable());
     total.push_back(p->OwnDEDXunRestrictedTable());
   }
-  if (ionisation == nullptr) return;
+  if (restricted.empty()) return;
+  // With the ionisation inactivated another loss process (bremsstrahlung) carries the sums, so
+  // that the particle still slows down and stops.
+  if (ionisation == nullptr) {
+    for (G4VEnergyLossProcess* p : loss_vector) {
+      if (p->Particle() == particle && p->OwnDEDXTable() == restricted.front()) ionisation = p;
+    }
+  }
   // The ionisation process's own table first: the sums take its energy grid.
   const auto order = [ionisation](std::vector<const G4PhysicsTable*>& tables,
                                   const G4PhysicsTable* own) {
@@ -178,8 +185,7 @@ G4VEnergyLossProcess* G4LossTableManager::GetEnergyLossProcess(
   if (aParticle == lastParticle) return lastProcess;
   G4VEnergyLossProcess* found = nullptr;
   for (G4VEnergyLossProcess* p : loss_vector) {
-    if (p->Particle() == aParticle && p->IsIonisationProcess() &&
-        p->RangeTableForLoss() != nullptr && IsActiveFor(aParticle, p)) {
+    if (p->Particle() == aParticle && p->TablesAreBuilt() && IsActiveFor(aParticle, p)) {
       found = p;
       break;
     }

@@ -4,3 +4,15 @@ tarvo_add_gtest(test_em_charged
           ${CMAKE_CURRENT_LIST_DIR}/MultipleScatteringTest.cc
           ${CMAKE_CURRENT_LIST_DIR}/MuonRadiativeTest.cc
   LIBRARIES G4processes)
+
+# The processes and models in the standard physics, on the shared small world.
+tarvo_add_gtest(test_em_charged_processes
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ChargedProcessesTest.cc
+  LIBRARIES em_test_world)
+
+# emtest as a user runs it for showers in the experiment's NaI crystal.
+if(TARGET emtest)
+  add_test(NAME emtest_showers
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_emtest_showers.py
+                   $<TARGET_FILE:emtest> ${CMAKE_CURRENT_BINARY_DIR})
+endif()

@@ -115,11 +115,18 @@ TEST_F(EmCommands, TablesAreRebuiltOnlyWhenCutsChange) {
               1e-12 * dedxBefore);
 }
 
+// With ionisation and bremsstrahlung off the electron loses nothing (multiple scattering is off
+// too, or it would random-walk at constant energy).
 TEST_F(EmCommands, InactivatedIonisationDepositsNothing) {
+  const char* processes[] = {"eIoni", "eBrem", "msc"};
   EXPECT_GT(Deposit(G4Electron::Definition(), 1. * MeV, "G4_Si", 3), 0.);
-  ASSERT_EQ(Apply("/process/inactivate eIoni e-"), 0);
+  for (const char* name : processes) {
+    ASSERT_EQ(Apply(std::string("/process/inactivate ") + name + " e-"), 0);
+  }
   EXPECT_EQ(Deposit(G4Electron::Definition(), 1. * MeV, "G4_Si", 3), 0.);
-  ASSERT_EQ(Apply("/process/activate eIoni e-"), 0);
+  for (const char* name : processes) {
+    ASSERT_EQ(Apply(std::string("/process/activate ") + name + " e-"), 0);
+  }
   EXPECT_NEAR(Deposit(G4Electron::Definition(), 1. * MeV, "G4_Si", 3), 3. * MeV, 1e-9 * MeV);
   EXPECT_NE(Apply("/process/inactivate eIonization e-"), 0);
 }

@@ -11,7 +11,6 @@
 #include "G4PVPlacement.hh"
 #include "G4ParticleDefinition.hh"
 #include "G4ParticleGun.hh"
-#include "G4ParticleTable.hh"
 #include "G4RunManager.hh"
 #include "G4Step.hh"
 #include "G4StepPoint.hh"
@@ -108,11 +107,6 @@ const std::vector<std::string>& TestMaterials() {
 void Initialise(G4VPhysicsConstructor* extra) {
   Program& program = TheProgram();
   if (program.runManager != nullptr) return;
-  // The toolkit defines no ions: an alpha (PDG 2024 mass) for the ion ionisation.
-  if (G4ParticleTable::GetParticleTable()->FindParticle("alpha") == nullptr) {
-    new G4ParticleDefinition("alpha", 3727.3794 * MeV, 0., 2. * eplus, 0, +1, 0, 0, 0, 0, "nucleus",
-                             0, 4, 1000020040, true, -1., nullptr, false, "static");
-  }
   program.runManager = new G4RunManager;
   program.runManager->SetVerboseLevel(0);
   program.runManager->SetUserInitialization(new Boxes);

@@ -1,6 +1,7 @@
 // A small world for the electromagnetic tests: vacuum with one 10 cm box of each test material
-// (so that every material has a couple), an alpha particle, G4EmStandardPhysics with the decay
-// physics, a particle gun, and a stepping hook. Initialise() builds the tables once per test program.
+// (so that every material has a couple), G4EmStandardPhysics with the decay
+// physics, a particle gun, and a stepping hook. Initialise() builds the tables once per test
+// program.
 #ifndef tests_toolkit_processes_electromagnetic_EmTestWorld_hh
 #define tests_toolkit_processes_electromagnetic_EmTestWorld_hh
 

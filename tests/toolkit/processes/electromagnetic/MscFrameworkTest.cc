@@ -21,6 +21,7 @@
 #include "G4ParticleChangeForMSC.hh"
 #include "G4PhysicsListHelper.hh"
 #include "G4Positron.hh"
+#include "G4ProcessManager.hh"
 #include "G4Step.hh"
 #include "G4StepLimiter.hh"
 #include "G4SystemOfUnits.hh"
@@ -97,8 +98,14 @@ class TestMscPhysics : public G4VPhysicsConstructor {
   void ConstructParticle() override {}
   void ConstructProcess() override {
     G4PhysicsListHelper* helper = G4PhysicsListHelper::GetPhysicsListHelper();
-    helper->RegisterProcess(new TestMsc, G4Electron::Definition());
-    helper->RegisterProcess(new TestMsc, G4Positron::Definition());
+    // The test model replaces the standard physics's multiple scattering of e+-.
+    for (G4ParticleDefinition* particle :
+         {static_cast<G4ParticleDefinition*>(G4Electron::Definition()),
+          static_cast<G4ParticleDefinition*>(G4Positron::Definition())}) {
+      G4ProcessManager* manager = particle->GetProcessManager();
+      manager->RemoveProcess(manager->GetProcess("msc"));
+      helper->RegisterProcess(new TestMsc, particle);
+    }
     helper->RegisterProcess(new G4StepLimiter, G4Positron::Definition());
   }
 };
@@ -153,8 +160,9 @@ TEST_F(MscFramework, DeflectionsOfTheStepsAddUp) {
   CLHEP::HepRandom::setTheSeed(31);
   emtest::Shoot(G4Positron::Definition(), energy, "G4_Al", 4000);
   cube->SetUserLimits(nullptr);
-  ASSERT_EQ(thetas.size(), 4000u);
-  const double meanPath = pathSum / 4000.;
+  // A few positrons annihilate in flight on the way (about 3 in 10^4).
+  ASSERT_GT(thetas.size(), 3990u);
+  const double meanPath = pathSum / static_cast<double>(thetas.size());
   EXPECT_GT(meanPath, thickness);
   EXPECT_LT(meanPath, 1.01 * thickness + 0.01 * mm);
   const double beta = momentum / (energy + mass);
@@ -167,7 +175,7 @@ TEST_F(MscFramework, DeflectionsOfTheStepsAddUp) {
     sum2 += theta * theta;
     ++n;
   }
-  EXPECT_GT(n, 3980);
+  EXPECT_GT(n, 3970);
   EXPECT_NEAR(std::sqrt(sum2 / n), expected, 0.04 * expected);
 }
 

@@ -12,6 +12,8 @@
 //    linLossLimit of the energy, E - E(R - step) above), fluctuated by the fluctuation model;
 //  - stops the particle when the step reaches its range or the energy falls below the lowest
 //    tracking energy, depositing what is left.
+// Ions without a process of their own share GenericIon's and its tables, scaled to the same
+// velocity and to their effective charge.
 // Discrete interactions follow the integral method: the step is sampled with the largest cross
 // section met while the particle slows down, and an interaction is accepted with the ratio of
 // the cross section after the step to it.
@@ -172,6 +174,8 @@ class G4VEnergyLossProcess : public G4VContinuousDiscreteProcess {
   void ApplyParameters();
   void StreamInfo(std::ostream& out) const;
   void ComputeLambdaForScaledEnergy(G4double energy);
+  // The scaling of the tables to the track's particle (1 unless an ion shares GenericIon's).
+  void DefineScaling(const G4Track& track);
 
   G4LossTableManager* lManager;
   G4EmModelManager modelManager;
@@ -211,6 +215,9 @@ class G4VEnergyLossProcess : public G4VContinuousDiscreteProcess {
   G4double fRange = 0.;
   G4double preStepLambda = 0.;
   G4double preStepKinEnergy = 0.;
+  G4double massRatio = 1.;      // the process particle's mass over the track's
+  G4double chargeSqRatio = 1.;  // the track's effective charge squared over the particle's
+  G4double reduceFactor = 1.;   // 1 / (chargeSqRatio massRatio): the range's scale
   G4int nBins = 0;
   G4int nBinsPerDecade = 7;
   G4bool lossFluctuationFlag = true;

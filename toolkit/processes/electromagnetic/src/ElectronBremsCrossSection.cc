@@ -43,8 +43,9 @@ G4double BornUnscreened(G4double E0, G4double k) {
   const G4double p02 = p0 * p0;
   const G4double p2 = p * p;
   const G4double L = 2. * std::log((E0 * E + p0 * p - 1.) / k);
-  const G4double eps0 = std::log((E0 + p0) / (E0 - p0));
-  const G4double eps = std::log((E + p) / (E - p));
+  // ln((E + p) / (E - p)) = 2 ln(E + p), since (E + p)(E - p) = 1: no cancellation at high E.
+  const G4double eps0 = 2. * std::log(E0 + p0);
+  const G4double eps = 2. * std::log(E + p);
   const G4double p03 = p02 * p0;
   const G4double p3 = p2 * p;
   return (p / p0) *
@@ -146,13 +147,13 @@ G4double ElectronBremsCrossSection::SpectrumPerVolume(G4double kineticEnergy, G4
 G4double ElectronBremsCrossSection::CrossSectionPerVolume(G4double kineticEnergy,
                                                           G4double cut) const {
   return IntegrateOverLog([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); }, cut,
-                          kineticEnergy);
+                          kineticEnergy, kTableTolerance);
 }
 
 G4double ElectronBremsCrossSection::EnergyLossPerVolume(G4double kineticEnergy,
                                                         G4double cut) const {
   return Integrate([&](G4double k) { return SpectrumPerVolume(kineticEnergy, k); }, 0.,
-                   std::min(cut, kineticEnergy));
+                   std::min(cut, kineticEnergy), kTableTolerance);
 }
 
 G4double ElectronBremsCrossSection::CrossSectionPerAtom(G4int Z, G4double kineticEnergy,

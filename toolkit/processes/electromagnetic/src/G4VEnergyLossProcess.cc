@@ -22,6 +22,7 @@
 #include "G4ios.hh"
 #include "Randomize.hh"
 #include "detail/EmTables.hh"
+#include "detail/IonisationFormulas.hh"
 
 G4VEnergyLossProcess::G4VEnergyLossProcess(const G4String& name, G4ProcessType type)
     : G4VContinuousDiscreteProcess(name, type), lManager(G4LossTableManager::Instance()) {
@@ -159,8 +160,7 @@ void G4VEnergyLossProcess::BuildPhysicsTable(const G4ParticleDefinition& part) {
   }
   currentCouple = nullptr;
   lManager->BuildPhysicsTable(particle, this);
-  if (isIonisation && theRangeTableForLoss) tablesAreBuilt = true;
-  if (verboseLevel > 0 && isIonisation == tablesAreBuilt) StreamInfo(G4cout);
+  if (verboseLevel > 0) StreamInfo(G4cout);
 }
 
 G4PhysicsTable* G4VEnergyLossProcess::BuildDEDXTable(G4EmTableType tType) {
@@ -210,6 +210,10 @@ void G4VEnergyLossProcess::SetCSDARangeTable(G4PhysicsTable* p) {
 
 void G4VEnergyLossProcess::SetRangeTableForLoss(G4PhysicsTable* p) {
   theRangeTableForLoss.reset(p);
+  // The summed tables arrive when the last of the particle's energy-loss processes is built,
+  // which may come after this process's own BuildPhysicsTable; the process that receives them
+  // applies the continuous loss.
+  tablesAreBuilt = p != nullptr;
 }
 
 void G4VEnergyLossProcess::SetInverseRangeTable(G4PhysicsTable* p) {
@@ -233,12 +237,33 @@ G4double G4VEnergyLossProcess::AlongStepGetPhysicalInteractionLength(const G4Tra
                                                                      G4double, G4double&,
                                                                      G4GPILSelection* selection) {
   *selection = CandidateForSelection;
-  if (!isIonisation || !tablesAreBuilt) return DBL_MAX;
+  if (!tablesAreBuilt) return DBL_MAX;
   const G4MaterialCutsCouple* couple = track.GetMaterialCutsCouple();
   preStepKinEnergy = track.GetKineticEnergy();
-  fRange = GetRange(preStepKinEnergy, couple);
+  DefineScaling(track);
+  fRange = reduceFactor * GetRange(preStepKinEnergy * massRatio, couple);
   if (fRange <= finalRange) return fRange;
   return fRange * dRoverRange + finalRange * (1.0 - dRoverRange) * (2.0 - finalRange / fRange);
+}
+
+void G4VEnergyLossProcess::DefineScaling(const G4Track& track) {
+  const G4ParticleDefinition* definition = track.GetParticleDefinition();
+  if (definition == particle) {
+    massRatio = chargeSqRatio = reduceFactor = 1.0;
+    return;
+  }
+  // An ion sharing GenericIon's process: the same velocity is at the process particle's energy
+  // T M0 / M, where the ion loses (z_eff / z0_eff)^2 times as much (effective charges of Barkas'
+  // form); its range is M / M0 / (z_eff / z0_eff)^2 times the table's.
+  const G4double mass = definition->GetPDGMass();
+  const G4double energy = track.GetKineticEnergy();
+  const G4double beta = std::sqrt(energy * (energy + 2.0 * mass)) / (energy + mass);
+  const G4double charge = definition->GetPDGCharge() / eplus;
+  const G4double baseCharge = particle->GetPDGCharge() / eplus;
+  massRatio = particle->GetPDGMass() / mass;
+  chargeSqRatio = charge * charge * detail::EffectiveChargeSquareRatio(charge, beta) /
+                  (baseCharge * baseCharge * detail::EffectiveChargeSquareRatio(baseCharge, beta));
+  reduceFactor = 1.0 / (chargeSqRatio * massRatio);
 }
 
 void G4VEnergyLossProcess::ComputeLambdaForScaledEnergy(G4double energy) {
@@ -253,7 +278,9 @@ G4double G4VEnergyLossProcess::PostStepGetPhysicalInteractionLength(const G4Trac
   *condition = NotForced;
   if (!theLambdaTable) return DBL_MAX;
   DefineMaterial(track.GetMaterialCutsCouple());
-  ComputeLambdaForScaledEnergy(track.GetKineticEnergy());
+  DefineScaling(track);
+  ComputeLambdaForScaledEnergy(track.GetKineticEnergy() * massRatio);
+  preStepLambda *= chargeSqRatio;
   return detail::StepToInteraction(
       preStepLambda, theNumberOfInteractionLengthLeft, currentInteractionLength,
       [this] { ResetNumberOfInteractionLengthLeft(); },
@@ -262,7 +289,7 @@ G4double G4VEnergyLossProcess::PostStepGetPhysicalInteractionLength(const G4Trac
 
 G4VParticleChange* G4VEnergyLossProcess::AlongStepDoIt(const G4Track& track, const G4Step& step) {
   fParticleChange.InitializeForAlongStep(track);
-  if (!isIonisation || !tablesAreBuilt) return &fParticleChange;
+  if (!tablesAreBuilt) return &fParticleChange;
   const G4double length = step.GetStepLength();
   if (length <= 0.0) return &fParticleChange;
   const G4MaterialCutsCouple* couple = track.GetMaterialCutsCouple();
@@ -276,12 +303,13 @@ G4VParticleChange* G4VEnergyLossProcess::AlongStepDoIt(const G4Track& track, con
     return &fParticleChange;
   }
 
-  G4double eloss = length * GetDEDX(preStepKinEnergy, couple);
+  G4double eloss = length * chargeSqRatio * GetDEDX(preStepKinEnergy * massRatio, couple);
   if (eloss > preStepKinEnergy * linLossLimit) {
-    eloss = preStepKinEnergy - GetKineticEnergy(fRange - length, couple);
+    eloss =
+        preStepKinEnergy - GetKineticEnergy((fRange - length) / reduceFactor, couple) / massRatio;
   }
   const G4DynamicParticle* dynParticle = track.GetDynamicParticle();
-  currentModel = modelManager.SelectModel(preStepKinEnergy, currentCoupleIndex);
+  currentModel = modelManager.SelectModel(preStepKinEnergy * massRatio, currentCoupleIndex);
   currentModel->CorrectionsAlongStep(couple, dynParticle, length, eloss);
 
   // The last step before stopping keeps its mean loss.
@@ -309,11 +337,12 @@ G4VParticleChange* G4VEnergyLossProcess::PostStepDoIt(const G4Track& track, cons
   DefineMaterial(couple);
 
   // Integral method: the step was sampled with the largest cross section along it.
-  const G4double lambda = GetLambda(finalT, couple);
+  DefineScaling(track);
+  const G4double lambda = chargeSqRatio * GetLambda(finalT * massRatio, couple);
   if (preStepLambda * G4UniformRand() >= lambda) return &fParticleChange;
 
-  currentModel = modelManager.SelectModel(finalT, currentCoupleIndex);
-  if (!currentModel->IsActive(finalT)) return &fParticleChange;
+  currentModel = modelManager.SelectModel(finalT * massRatio, currentCoupleIndex);
+  if (!currentModel->IsActive(finalT * massRatio)) return &fParticleChange;
   secParticles.clear();
   currentModel->SampleSecondaries(&secParticles, couple, track.GetDynamicParticle(), currentCut);
   for (G4DynamicParticle* secondary : secParticles) {
@@ -367,7 +396,7 @@ G4double G4VEnergyLossProcess::GetContinuousStepLimit(const G4Track& track,
 void G4VEnergyLossProcess::StreamInfo(std::ostream& out) const {
   out << G4endl << GetProcessName() << ":  for " << particle->GetParticleName()
       << "  SubType=" << GetProcessSubType() << G4endl;
-  if (isIonisation) {
+  if (tablesAreBuilt) {
     out << "      dE/dx and range tables from " << G4BestUnit(minKinEnergy, "Energy") << " to "
         << G4BestUnit(maxKinEnergy, "Energy") << " in " << nBinsPerDecade
         << " bins per decade, spline: 1" << G4endl << "      StepFunction=(" << dRoverRange << ", "

@@ -21,8 +21,7 @@ G4hIonisation::G4hIonisation(const G4String& name) : G4VEnergyLossProcess(name) 
 }
 
 G4bool G4hIonisation::IsApplicable(const G4ParticleDefinition& p) {
-  return p.GetPDGCharge() != 0. && p.GetPDGMass() > 100. * MeV && !p.IsShortLived() &&
-         p.GetParticleType() != "nucleus" && p.GetParticleType() != "lepton";
+  return p.GetPDGCharge() != 0. && p.GetPDGMass() > 10. * MeV && !p.IsShortLived();
 }
 
 G4double G4hIonisation::MinPrimaryEnergy(const G4ParticleDefinition*, const G4Material*,

@@ -86,12 +86,12 @@ G4double MuonBremsCrossSection::MaxPhotonEnergy(G4double kineticEnergy) const {
 
 G4double MuonBremsCrossSection::CrossSectionPerVolume(G4double kineticEnergy, G4double cut) const {
   return IntegrateOverLog([&](G4double eps) { return SpectrumPerVolume(kineticEnergy, eps); }, cut,
-                          MaxPhotonEnergy(kineticEnergy));
+                          MaxPhotonEnergy(kineticEnergy), kTableTolerance);
 }
 
 G4double MuonBremsCrossSection::EnergyLossPerVolume(G4double kineticEnergy, G4double cut) const {
   return Integrate([&](G4double eps) { return SpectrumPerVolume(kineticEnergy, eps); }, 0.,
-                   std::min(cut, MaxPhotonEnergy(kineticEnergy)));
+                   std::min(cut, MaxPhotonEnergy(kineticEnergy)), kTableTolerance);
 }
 
 }  // namespace detail

@@ -112,13 +112,15 @@ G4double MuonPairCrossSection::MaxPairEnergy(G4double kineticEnergy) const {
 
 G4double MuonPairCrossSection::CrossSectionPerVolume(G4double kineticEnergy, G4double cut) const {
   return IntegrateOverLog([&](G4double eps) { return SpectrumPerVolume(kineticEnergy, eps); },
-                          std::max(cut, MinPairEnergy()), MaxPairEnergy(kineticEnergy));
+                          std::max(cut, MinPairEnergy()), MaxPairEnergy(kineticEnergy),
+                          kTableTolerance);
 }
 
 G4double MuonPairCrossSection::EnergyLossPerVolume(G4double kineticEnergy, G4double cut) const {
   // In ln eps: the spectrum is steep near the threshold.
   return IntegrateOverLog([&](G4double eps) { return eps * SpectrumPerVolume(kineticEnergy, eps); },
-                          MinPairEnergy(), std::min(cut, MaxPairEnergy(kineticEnergy)));
+                          MinPairEnergy(), std::min(cut, MaxPairEnergy(kineticEnergy)),
+                          kTableTolerance);
 }
 
 }  // namespace detail

@@ -16,6 +16,11 @@
 
 namespace detail {
 
+// The relative precision asked of the integrals that fill physics tables: no more than the
+// tables' own interpolation error (the 21-point rule's estimate is pessimistic: the values move
+// by about 1e-4 from those to 1e-6), and about four times cheaper to reach than 1e-6.
+constexpr G4double kTableTolerance = 1e-3;
+
 // The integral of f from a to b (0 when b <= a), to the relative tolerance relTol, or to an
 // absolute tolerance of relTol / 1000 times a coarse first estimate where that is looser.
 G4double Integrate(const std::function<G4double(G4double)>& f, G4double a, G4double b,
