@@ -25,6 +25,13 @@ inline std::uint64_t PackKey(float key, std::uint32_t index) {
   return (static_cast<std::uint64_t>(OrderedBits(key)) << 32) | index;
 }
 
+// PackKey for a key that is not negative (+0 and -0 give the same word as there).
+inline std::uint64_t PackNonNegativeKey(float key, std::uint32_t index) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &key, sizeof bits);
+  return (static_cast<std::uint64_t>(bits | 0x80000000u) << 32) | index;
+}
+
 // Word greater than every PackKey word: it ends each row given to MergeRows.
 constexpr std::uint64_t kEndOfRow = ~std::uint64_t{0};
 
