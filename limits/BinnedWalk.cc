@@ -92,26 +92,31 @@ void BinnedWalk::Step(std::uint64_t word) {
 int BinnedWalk::LinearRun(const std::uint64_t* sorted, int p, int count) {
   const double largest = zuvLargestCumulative;
   const auto run = [&](bool bounded) {
+    // The entry of the current bin and the slot of the next one advance together; bins count
+    // from kLinearBin.
     double cum = cum_;
-    int bin = bin_;
-    int entries = entries_;
-    int q = p;
-    for (; q < count; ++q) {
-      const std::uint64_t word = sorted[q];
-      const double next = cum + P_[Word16(word, 0)] * P2_[Word16(word, 16)];
+    long bin = bin_ - kLinearBin;
+    double* last = cumulative_ + entries_ - 1;
+    std::uint64_t* open = opening_ + entries_;
+    const std::uint64_t* pair = sorted + p;
+    for (; pair < sorted + count; ++pair) {
+      const std::uint64_t word = *pair;
+      const double next = cum + P_[word & 0xFFFFu] * P2_[(word >> 16) & 0xFFFFu];
       if (bounded && next > largest) break;
-      const int nextBin = kLinearBin + static_cast<int>(990.0 * (next - 0.01));
-      opening_[entries] = word;  // kept only when the pair opens an entry
-      entries += nextBin != bin;
-      cumulative_[entries - 1] = next;
+      const long nextBin = static_cast<long>(990.0 * (next - 0.01));
+      *open = word;  // kept only when the pair opens an entry
+      const long opened = nextBin != bin;
+      open += opened;
+      last += opened;
+      *last = next;
       bin = nextBin;
       cum = next;
     }
     if (!bounded && cum > largest) return -1;
     cum_ = cum;
-    bin_ = bin;
-    entries_ = entries;
-    return q;
+    bin_ = kLinearBin + static_cast<int>(bin);
+    entries_ = static_cast<int>(open - opening_);
+    return static_cast<int>(pair - sorted);
   };
   const int end = run(false);
   return end >= 0 ? end : run(true);
