@@ -50,11 +50,10 @@ int CoRank(const std::uint64_t* a, int na, const std::uint64_t* b, int nb, int q
 }
 
 // Merges the sorted rows a (na words) and b (nb words), each followed by a larger word, into
-// out. The output is cut into kLanes stretches at the points where
-// the merge path crosses them; the words that follow a stretch in a and in b are larger than
-// every word of it, so each stretch runs without bounds checks, and the stretches advance
-// together: the merge of one pair of words waits on the previous one, independent stretches
-// keep the processor busy.
+// out. The output is cut into kLanes stretches at the points where the merge path crosses them;
+// the words that follow a stretch in a and in b are larger than every word of it, so each
+// stretch runs without bounds checks, and the stretches advance together: the merge of one pair
+// of words waits on the previous one, independent stretches keep the processor busy.
 void MergeInLanes(const std::uint64_t* a, int na, const std::uint64_t* b, int nb,
                   std::uint64_t* out) {
   const int total = na + nb;
