@@ -74,7 +74,7 @@ void BinnedWalk::Step(std::uint64_t word) {
     if (bin_ == 0) e_probbin(cum, bin_);
     if (!flagged_[bin_]) {
       flagged_[bin_] = true;
-      statistic_[entries_++] = T_[i] + T2_[j];
+      opening_[entries_++] = word;
     }
   }
   cumulative_[entries_ - 1] = cum_;
@@ -86,24 +86,51 @@ void BinnedWalk::Step(std::uint64_t word) {
 // irregular, so such jumps would be mispredicted). With no negative probability the cumulative
 // never decreases, so a pair opens an entry exactly when the bin grows. Returns the first pair
 // it cannot take: one that pushes the cumulative above zuvLargestCumulative, which Step then
-// refuses (so the flags are not needed any more).
+// refuses (so the flags are not needed any more). As the cumulative never decreases, only the
+// last one is compared with that bound; when it is above, the run is walked again with the
+// comparison at every pair.
 int BinnedWalk::LinearRun(const std::uint64_t* sorted, int p, int count) {
-  double cum = cum_;
-  int bin = bin_;
-  int entries = entries_;
-  for (; p < count; ++p) {
-    const int i = Word16(sorted[p], 0), j = Word16(sorted[p], 16);
-    const double next = cum + P_[i] * P2_[j];
-    if (next > zuvLargestCumulative) break;
-    const int nextBin = kLinearBin + static_cast<int>(990.0 * (next - 0.01));
-    statistic_[entries] = T_[i] + T2_[j];  // kept only when the pair opens an entry
-    entries += nextBin != bin;
-    cumulative_[entries - 1] = next;
-    bin = nextBin;
-    cum = next;
+  const double largest = zuvLargestCumulative;
+  const auto run = [&](bool bounded) {
+    // The entry of the current bin and the slot of the next one advance together; bins count
+    // from kLinearBin.
+    double cum = cum_;
+    long bin = bin_ - kLinearBin;
+    double* last = cumulative_ + entries_ - 1;
+    std::uint64_t* open = opening_ + entries_;
+    const std::uint64_t* pair = sorted + p;
+    for (; pair < sorted + count; ++pair) {
+      const std::uint64_t word = *pair;
+      const double next = cum + P_[word & 0xFFFFu] * P2_[(word >> 16) & 0xFFFFu];
+      if (bounded && next > largest) break;
+      const long nextBin = static_cast<long>(990.0 * (next - 0.01));
+      *open = word;  // kept only when the pair opens an entry
+      const long opened = nextBin != bin;
+      open += opened;
+      last += opened;
+      *last = next;
+      bin = nextBin;
+      cum = next;
+    }
+    if (!bounded && cum > largest) return -1;
+    cum_ = cum;
+    bin_ = kLinearBin + static_cast<int>(bin);
+    entries_ = static_cast<int>(open - opening_);
+    return static_cast<int>(pair - sorted);
+  };
+  const int end = run(false);
+  return end >= 0 ? end : run(true);
+}
+
+int BinnedWalk::Finish(double* P, double* T) const {
+  // The statistics come from the lists walked, which may be the ones written here.
+  thread_local double statistic[zuvListSize];
+  for (int k = 0; k < entries_; ++k) {
+    statistic[k] = T_[Word16(opening_[k], 0)] + T2_[Word16(opening_[k], 16)];
   }
-  cum_ = cum;
-  bin_ = bin;
-  entries_ = entries;
-  return p;
+  for (int k = 0; k < entries_; ++k) {
+    P[k] = k == 0 ? cumulative_[0] : cumulative_[k] - cumulative_[k - 1];
+    T[k] = statistic[k];
+  }
+  return entries_;
 }

@@ -18,9 +18,9 @@ class BinnedWalk {
   // Walks the pairs of `sorted`; nonDecreasing promises that no probability is negative.
   void All(const std::uint64_t* sorted, int count, bool nonDecreasing);
 
-  int Entries() const { return entries_; }
-  double Cumulative(int k) const { return cumulative_[k]; }
-  double Statistic(int k) const { return statistic_[k]; }
+  // Writes the entries: probability P[k] (the step of the cumulative) and statistic T[k] (of the
+  // pair that opened the entry); the lists walked may be among them. Returns the entry count.
+  int Finish(double* P, double* T) const;
 
  private:
   // For each bin, a range of cumulatives that e_probbin certainly maps to it: the bin's exact
@@ -47,7 +47,7 @@ class BinnedWalk {
   int entries_ = 0;
   bool flagged_[zuvBins + 2];
   double cumulative_[zuvListSize];
-  double statistic_[zuvListSize];
+  std::uint64_t opening_[zuvListSize];  // pair word that opened each entry
 };
 
 #endif

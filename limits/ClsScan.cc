@@ -8,13 +8,12 @@
 #include <mutex>
 #include <sstream>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "BgtotalReader.hh"
 #include "CommandLine.hh"
 #include "RoundTrip.hh"
+#include "WorkerThreads.hh"
 
 namespace {
 
@@ -47,7 +46,7 @@ const double* ScaledSignal(const ScanInput& input, double w) {
 }  // namespace
 
 int ClsScan::DefaultWorkers() {
-  return std::max(1u, std::thread::hardware_concurrency());
+  return WorkerThreads::DefaultCount();
 }
 
 int ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const ScanMode& mode) {
@@ -63,7 +62,6 @@ int ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const S
     for (double scale : scales) RunPoint(input, scale, out);
     return 0;
   }
-  workers = std::max(workers, 1);
   std::vector<std::string> tables(kPoints);
   std::vector<bool> ready(kPoints, false);
   std::mutex mutex;
@@ -87,23 +85,18 @@ int ClsScan::Run(const ScanInput& input, std::ostream& out, int workers, const S
       readyChanged.notify_one();
     }
   };
-  std::vector<std::thread> threads;
-  try {
-    for (int t = 0; t < workers; ++t) threads.emplace_back(work);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started share the grid, or this thread does it alone.
-    if (threads.empty()) work();
-  }
-  for (int point = 0; point < kPoints; ++point) {
-    std::string table;
-    {
-      std::unique_lock<std::mutex> lock(mutex);
-      readyChanged.wait(lock, [&] { return ready[point]; });
-      table.swap(tables[point]);
+  {
+    const WorkerThreads threads(workers, work);
+    for (int point = 0; point < kPoints; ++point) {
+      std::string table;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        readyChanged.wait(lock, [&] { return ready[point]; });
+        table.swap(tables[point]);
+      }
+      out << table;
     }
-    out << table;
   }
-  for (std::thread& thread : threads) thread.join();
   return missed;
 }
 

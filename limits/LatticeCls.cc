@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <queue>
 #include <stdexcept>
@@ -39,6 +41,51 @@ double ChernoffRange(const Channels& channels, Rate rate, double tail) {
     best = std::min(best, exponent / eta);
   }
   return best;
+}
+
+// Sorts items by a non-negative double key, items of equal key keeping their order: a radix sort
+// of the key's bits (which order as the values do for keys >= 0), eleven bits a pass, a pass
+// skipped where all keys share its digit. Far quicker than a comparison sort on the 3e5 outcomes
+// computed exactly, and the same order.
+template <typename Item, typename Key>
+void StableSortByNonNegativeKey(std::vector<Item>& items, Key key) {
+  constexpr int kDigitBits = 11;
+  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+  constexpr std::uint64_t kBuckets = std::uint64_t{1} << kDigitBits;
+  const std::size_t n = items.size();
+  thread_local std::vector<std::uint64_t> bits, bitsOut;
+  thread_local std::vector<std::uint32_t> place, placeOut;
+  thread_local std::vector<Item> sorted;
+  bits.resize(n);
+  bitsOut.resize(n);
+  place.resize(n);
+  placeOut.resize(n);
+  std::vector<std::size_t> count(kDigits * kBuckets, 0);
+  const auto digit = [](std::uint64_t word, int d) {
+    return static_cast<std::size_t>((word >> (d * kDigitBits)) & (kBuckets - 1));
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const double value = key(items[i]);
+    std::memcpy(&bits[i], &value, sizeof value);
+    place[i] = static_cast<std::uint32_t>(i);
+    for (int d = 0; d < kDigits; ++d) ++count[d * kBuckets + digit(bits[i], d)];
+  }
+  for (int d = 0; d < kDigits; ++d) {
+    std::size_t* offset = count.data() + d * kBuckets;
+    if (n == 0 || std::find(offset, offset + kBuckets, n) != offset + kBuckets) continue;
+    std::size_t start = 0;
+    for (std::uint64_t b = 0; b < kBuckets; ++b) start += std::exchange(offset[b], start);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t to = offset[digit(bits[i], d)]++;
+      bitsOut[to] = bits[i];
+      placeOut[to] = place[i];
+    }
+    bits.swap(bitsOut);
+    place.swap(placeOut);
+  }
+  sorted.resize(n);
+  for (std::size_t i = 0; i < n; ++i) sorted[i] = items[place[i]];
+  items.swap(sorted);
 }
 
 // Number of outcomes with at most `counts` counts in c channels: sum_k C(c + k - 1, k).
@@ -155,7 +202,7 @@ void LatticeCls::EnumerateAtoms() {
   while (!stack.empty()) {
     const Partial partial = stack.back();
     stack.pop_back();
-    atoms_.push_back({partial.x, partial.pb, partial.psb, static_cast<int>(atoms_.size())});
+    atoms_.push_back({partial.x, partial.pb, partial.psb});
     if (partial.counts == maxExactCounts_) continue;
     for (int i = partial.last; i < c; ++i) {
       const Channel& channel = channels_[i];
@@ -166,9 +213,9 @@ void LatticeCls::EnumerateAtoms() {
                        partial.counts + 1});
     }
   }
-  // Ordered by statistic, then by place in the enumeration: one order on every machine.
-  std::sort(atoms_.begin(), atoms_.end(),
-            [](const Atom& a, const Atom& b) { return a.x < b.x || (a.x == b.x && a.id < b.id); });
+  // Ordered by statistic, then by place in the enumeration (the order they come in): one order on
+  // every machine.
+  StableSortByNonNegativeKey(atoms_, [](const Atom& atom) { return atom.x; });
   // Outcomes of equal statistic are one observation (values summed in another order included).
   std::size_t kept = 0;
   for (std::size_t a = 1; a < atoms_.size(); ++a) {

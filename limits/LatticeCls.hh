@@ -68,7 +68,6 @@ class LatticeCls {
     double x;
     double pb;
     double psb;
-    int id;  // place in the enumeration
   };
 
   void Prepare(int nchan, const double* s, const double* b, const int* n);

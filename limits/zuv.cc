@@ -51,6 +51,11 @@ double IntegerPower(double x, int m) {
   return m < 0 ? 1.0 / y : y;
 }
 
+// Statistics from 0 up to half of kImpossible: two of them sum below kImpossible.
+bool PlainStatistics(const double* t, int n) {
+  return std::all_of(t, t + n, [](double x) { return x >= 0.0 && x < 0.5 * kImpossible; });
+}
+
 bool NonNegativeFinite(const double* p, int n) {
   return std::all_of(p, p + n, [](double x) { return std::isfinite(x) && x >= 0.0; });
 }
@@ -359,20 +364,36 @@ void e_combine(double P[], double T[], int& N, const double P2[], const double T
   thread_local std::uint64_t words[kPaddedPairs];
   thread_local std::uint64_t spare[kPaddedPairs];
   const int count = N * N2;
-  bool rowsSorted = true;
+  // Statistics that are non-negative and far from kImpossible, the usual case, sum to keys
+  // that need neither the cap nor the flipped bits of negative values.
+  const bool plain = PlainStatistics(T, N) && PlainStatistics(T2, N2);
+  bool rowsSorted = plain && std::is_sorted(T, T + N);
   for (int j = 0; j < N2; ++j) {
     const double t2 = T2[j];
     std::uint64_t* row = words + static_cast<std::ptrdiff_t>(j) * (N + 1);
     const std::uint32_t run = static_cast<std::uint32_t>(j) << 16;
-    for (int i = 0; i < N; ++i) {
-      const double sum = T[i] + t2;
-      const double capped = sum > kImpossible ? kImpossible : sum;
-      const bool impossible = t2 >= kImpossible || T[i] >= kImpossible;
-      row[i] = zuvdetail::PackKey(static_cast<float>(impossible ? kImpossible : capped),
-                                  run | static_cast<std::uint32_t>(i));
+    if (plain) {
+      for (int i = 0; i < N; ++i) {
+        row[i] = zuvdetail::PackNonNegativeKey(static_cast<float>(T[i] + t2),
+                                               run | static_cast<std::uint32_t>(i));
+      }
+    } else {
+      for (int i = 0; i < N; ++i) {
+        const double sum = T[i] + t2;
+        const double capped = sum > kImpossible ? kImpossible : sum;
+        const bool impossible = t2 >= kImpossible || T[i] >= kImpossible;
+        row[i] = zuvdetail::PackKey(static_cast<float>(impossible ? kImpossible : capped),
+                                    run | static_cast<std::uint32_t>(i));
+      }
     }
-    for (int i = 1; i < N; ++i) rowsSorted = rowsSorted && row[i - 1] < row[i];
     row[N] = zuvdetail::kEndOfRow;
+  }
+  if (!rowsSorted) {
+    rowsSorted = true;
+    for (int j = 0; j < N2; ++j) {
+      const std::uint64_t* row = words + static_cast<std::ptrdiff_t>(j) * (N + 1);
+      for (int i = 1; i < N; ++i) rowsSorted = rowsSorted && row[i - 1] < row[i];
+    }
   }
   // Pairs of equal single-precision key keep increasing pair number k = j N + i: the word of a
   // key holds (j, i) below it, so the order does not depend on the machine or the sort; and the
@@ -390,12 +411,7 @@ void e_combine(double P[], double T[], int& N, const double P2[], const double T
   thread_local BinnedWalk walk;
   walk.Start(P, T, P2, T2);
   walk.All(sorted, count, NonNegativeFinite(P, N) && NonNegativeFinite(P2, N2));
-  const int entries = walk.Entries();
-  for (int k = 0; k < entries; ++k) {
-    P[k] = k == 0 ? walk.Cumulative(0) : walk.Cumulative(k) - walk.Cumulative(k - 1);
-    T[k] = walk.Statistic(k);
-  }
-  N = entries;
+  N = walk.Finish(P, T);
 }
 
 void e_probbin(const double& cum, int& ibin) {

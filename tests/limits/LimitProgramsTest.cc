@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "DenseInput.hh"
+
 namespace {
 
 struct ProgramRun {
@@ -122,6 +124,18 @@ TEST(LimitPrograms, ExampleTablesUnchanged) {
       "expected s95 -1 sigma (b-only quantile 0.16): 0.2681733302461312\n"
       "expected s95 -2 sigma (b-only quantile 0.025): 0.2681733302461312\n",
       limits.out);
+}
+
+// The default table of a dense-signal input (every channel carries signal, the shape the channels
+// without signal do not shortcut), to the last bit, as clscan9598 printed it before the merge and
+// the walk of the convolution were rewritten for such inputs.
+TEST(LimitPrograms, DenseTableUnchanged) {
+  const std::string path = TempPath("dense100.dat");
+  ASSERT_TRUE(DenseInput::Write(path, 100, 1));
+  const ProgramRun run = RunCommand(std::string(CLSCAN9598) + " '" + path + "'");
+  ASSERT_EQ(0, run.status) << run.err;
+  EXPECT_EQ(148958u, run.out.size());
+  EXPECT_EQ(0x4aba677b945c9671u, Fnv1a(run.out));
 }
 
 TEST(LimitPrograms, DefaultInputInTheWorkingDirectory) {
