@@ -12,6 +12,7 @@
 class PrimaryGeneratorAction;
 class G4UIcmdWithABool;
 class G4UIcmdWithADouble;
+class G4UIcmdWithALongInt;
 class G4UIcmdWithAString;
 class G4UIdirectory;
 
@@ -40,6 +41,7 @@ class ParticleGunMessenger : public G4UImessenger {
   G4UIcmdWithAString* fParticleCmd;
   G4UIcmdWithAString* fRaysFileCmd;
   G4UIcmdWithAString* fDataFileCmd;
+  G4UIcmdWithALongInt* fSkipRaysCmd;
   G4UIdirectory* fGeneratorDirectory;
   G4UIcmdWithAString* fSelectCmd;
 };

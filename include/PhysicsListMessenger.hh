@@ -1,8 +1,9 @@
 // PhysicsListMessenger: the physics commands of detsim, under "/tarvo/physics/": the step cap of
-// charged particles, the heavy-neutrino and radiative pion branching ratios, the radiative muon
-// capture switch and the neutron time cut. Each command writes one setting of PhysicsOptions.
-// The branching ratios and the capture switch shape the decay tables and process lists, so they
-// are taken only before /run/initialize; the step cap and the time cut also between runs.
+// charged particles, the heavy-neutrino and radiative pion branching ratios, the pi+ -> e+ nu_e
+// decay bias, the radiative muon capture switch and the neutron time cut. Each command writes one
+// setting of PhysicsOptions. The branching ratios, the bias and the capture switch shape the decay
+// tables and process lists, so they are taken only before /run/initialize; the step cap and the
+// time cut also between runs.
 
 #ifndef PhysicsListMessenger_hh
 #define PhysicsListMessenger_hh
@@ -32,6 +33,7 @@ class PhysicsListMessenger : public G4UImessenger {
   G4UIcmdWithADoubleAndUnit* fStepMaxCmd;
   G4UIcmdWithADouble* fHeavyNeutrinoBRCmd;
   G4UIcmdWithADouble* fRadiativePionBRCmd;
+  G4UIcmdWithABool* fForcePionToElectronCmd;
   G4UIcmdWithABool* fRadiativeCaptureCmd;
   G4UIcmdWithADoubleAndUnit* fNeutronTimeCmd;
 };

@@ -1,9 +1,10 @@
 // PhysicsOptions: what the physics list of detsim leaves to the user: the step cap of StepMax,
 // the branching ratios of the heavy-neutrino muon decay (G4MuonDecayChannelM) and of the
-// radiative pion decay (G4PionRadiativeDecayChannelMine), the radiative muon capture switch and
-// the neutron time cut (MaxTimeCuts). The physics list reads them when it builds particles and
-// processes; the step cap and the time cut go to the StepMax and MaxTimeCuts processes whenever
-// they change, so they can change between runs. PhysicsListMessenger sets them by command.
+// radiative pion decay (G4PionRadiativeDecayChannelMine), the decay bias that sends every pi+ to
+// e+ nu_e, the radiative muon capture switch and the neutron time cut (MaxTimeCuts). The physics
+// list reads them when it builds particles and processes; the step cap and the time cut go to the
+// StepMax and MaxTimeCuts processes whenever they change, so they can change between runs.
+// PhysicsListMessenger sets them by command.
 //
 // The default radiative pion branching ratio, 1.0825e-5 of all pi -> e nu gamma the channel
 // generates, puts 73.86e-8 of pion decays into E_gamma > 10 MeV, theta_e_gamma > 40 degrees, the
@@ -34,6 +35,11 @@ class PhysicsOptions {
   void SetRadiativePionBR(G4double ratio) { fRadiativePionBR = ratio; }
   G4double GetRadiativePionBR() const { return fRadiativePionBR; }
 
+  // Every pi+ decays to e+ nu_e (with or without a photon) instead of mostly mu+ nu_mu: a bias
+  // for runs that study the pi+ -> e+ nu_e line (off by default).
+  void SetForcePionToElectron(G4bool on) { fForcePionToElectron = on; }
+  G4bool GetForcePionToElectron() const { return fForcePionToElectron; }
+
   // Radiative muon capture on mu- (off by default).
   void SetRadiativeMuonCapture(G4bool on) { fRadiativeMuonCapture = on; }
   G4bool GetRadiativeMuonCapture() const { return fRadiativeMuonCapture; }
@@ -50,6 +56,7 @@ class PhysicsOptions {
   G4double fStepMax = DBL_MAX;
   G4double fHeavyNeutrinoBR = 0.0;
   G4double fRadiativePionBR = kDefaultRadiativePionBR;
+  G4bool fForcePionToElectron = false;
   G4bool fRadiativeMuonCapture = false;
   G4double fNeutronMaxTime = MaxTimeCuts::kDefaultMaxTime;
 };

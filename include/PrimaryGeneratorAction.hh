@@ -67,6 +67,9 @@ class PrimaryGeneratorAction : public G4VUserPrimaryGeneratorAction {
   // what is wrong with the new one. An empty return means the file was taken.
   G4String SetRaysFile(const G4String& path);
   G4String SetBeamDataFile(const G4String& path);
+  // Passes over the next `count` rays of the rays file (from its first ray again after its last),
+  // so that the jobs of one production start at different rays.
+  void SkipRays(G4long count);
 
   G4bool GetPileupActive() const { return fPileupActive; }
   G4double GetPileupRate() const { return fPileupRate; }

@@ -1,8 +1,9 @@
 // BgtotalReader: reads the limit calculator's input file (bgtotal.dat): a channel count, then one
 // record of 12 numbers per channel. The format is Fortran list-directed input: items separated by
 // blanks, a comma or line ends, each record starting on a new line and the rest of the line that
-// ends a record ignored; exponents may be written with E or D. Every fault is reported with the
-// file, line, record and field, as an exception.
+// ends a record ignored; exponents may be written with E or D. An item is a number only when it
+// is consumed whole (an embedded NUL byte or trailing characters make it malformed). Every fault
+// is reported with the file, line, record and field, as an exception.
 #ifndef BGTOTALREADER_HH
 #define BGTOTALREADER_HH
 
@@ -27,6 +28,12 @@ class BgtotalReader {
   bool ReadCount(int& count, int capacity);
   // Reads record number `record` (counting from 1) into fields[0..11].
   void ReadRecord(int record, double fields[kFields]);
+  // Refuses a value of the record just read, naming the file, line, record and field.
+  [[noreturn]] void RefuseField(int record, int field, const std::string& what) const;
+
+  // Longest line read, in characters: the records are short, and an endless line (a device such
+  // as /dev/zero, a file without line ends) must not take memory without bound.
+  static constexpr std::size_t kMaxLine = 1 << 20;
 
  private:
   bool NextLine();

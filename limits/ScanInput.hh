@@ -25,6 +25,12 @@ class ScanInput {
   // Largest channel count the file may give for a channel set.
   static int FileCapacity(ChannelSet set);
 
+  // True when the engine's validation warns about this channel set at some signal scale w > 0
+  // (a negative background, signal shape or count, or a candidate without background).
+  bool EngineWarns() const;
+  // True when a background, signal shape or candidate count is negative.
+  bool HasNegativeValues() const;
+
   int Channels() const { return channels_; }
   const double* Background() const { return background_.data(); }
   const double* SignalShape() const { return signalShape_.data(); }

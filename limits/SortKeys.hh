@@ -25,6 +25,17 @@ inline std::uint64_t PackKey(float key, std::uint32_t index) {
   return (static_cast<std::uint64_t>(OrderedBits(key)) << 32) | index;
 }
 
+// Word greater than every PackKey word: it ends each row given to MergeRows.
+constexpr std::uint64_t kEndOfRow = ~std::uint64_t{0};
+
+// Merges `rows` sorted rows of `length` words each, laid out one after the other with one slot
+// after each row that holds kEndOfRow (row r starts at r (length + 1)). Rows are merged two by
+// two until one is left; a pair whose ranges do not overlap is copied, and every other merge is
+// split into two independent halves that advance together (the merge of one pair of words waits
+// on the previous one, two halves keep the processor busy). spare is a buffer of the same size;
+// returns whichever of the two holds the result, itself followed by kEndOfRow.
+std::uint64_t* MergeRows(std::uint64_t* words, std::uint64_t* spare, int rows, int length);
+
 // Sorts words that mostly come as ascending runs (the pair keys of one convolution step form one
 // run per outcome of the channel): finds the natural runs, then merges neighbours until one is
 // left. spare is a buffer of the same size; returns whichever of the two holds the result.

@@ -2,6 +2,7 @@
 #include "zuv.hh"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,18 +12,19 @@
 #include "RoundTrip.hh"
 #include "SortKeys.hh"
 
-ZuvPlist zuvplist;
-ZuvOut zuvout;
+thread_local ZuvPlist zuvplist;
+thread_local ZuvOut zuvout;
 
 namespace {
 
 constexpr double kImpossible = 1e25;         // statistic of an outcome impossible under b only
 constexpr float kNoBackgroundRatio = 1e20f;  // s/b of a channel without background
-constexpr int kPairs = zuvListSize * zuvChannelList;
-constexpr int kFactorials = 101;  // k! tabulated for k = 0..100
+constexpr int kPaddedPairs = (zuvListSize + 1) * zuvChannelList;  // rows with end words
+constexpr int kFactorials = 101;                                  // k! tabulated for k = 0..100
 constexpr double kLevels[zuvLevels] = {0.025, 0.16, 0.5, 0.84, 0.975};
 constexpr float kLevelsSingle[zuvLevels] = {0.025f, 0.16f, 0.5f, 0.84f, 0.975f};
 constexpr double kClsTarget = 0.05;
+constexpr double kLargestCount = 2147483647.0;  // candidate counts are 32-bit integers
 
 // Every fatal condition of the library ends the program here, after its lines were printed.
 [[noreturn]] void Stop() {
@@ -78,7 +80,7 @@ struct ListMemo {
     valid = true;
   }
 };
-ListMemo memo[2];
+thread_local ListMemo memo[2];
 
 // The channels without signal come first in the channel order (s/b = 0), and their outcome
 // lists do not depend on the hypothesis (the mean is b either way) nor on the signal scale: the
@@ -112,7 +114,7 @@ struct NoSignalPrefix {
     valid = true;
   }
 };
-NoSignalPrefix noSignalPrefix;
+thread_local NoSignalPrefix noSignalPrefix;
 
 void BuildCombinedList(ListMemo& list, int nchan, const double* s, const double* b,
                        const int* order, int hypothesis) {
@@ -165,7 +167,7 @@ int AddTied(const double* t, const double* p, int n, int k, double value, Sum& s
 }
 
 // Scaled copy of the signal handed to the targets of the limit search.
-double scaledSignal[maxbin];
+thread_local double scaledSignal[maxbin];
 
 double EvaluateAtScale(ZuvTarget target, int nchan, const double* s, const double* b, const int* n,
                        double scale) {
@@ -198,7 +200,7 @@ void StatisticQuantiles(int entries, const double* p, const double* t, double qu
 
 void e_cls(const int& nchan, const double s[], const double b[], const int n[], double& cls,
            double& clsb, double& clb) {
-  static int order[maxbin];
+  thread_local int order[maxbin];
   e_insort(nchan, s, b, order);
   e_calcsb(nchan, s, b, n, clsb, order);
   e_calcb(nchan, s, b, n, clb, order);
@@ -247,7 +249,7 @@ void e_calc(const int& nchan, const double s[], const double b[], const int n[],
 
 void e_insort(const int& nchan, const double s[], const double b[], int order[]) {
   CheckCapacity(nchan);
-  static std::uint64_t keys[maxbin];
+  thread_local std::uint64_t keys[maxbin];
   for (int i = 0; i < nchan; ++i) {
     const float ratio = b[i] > 0.0 ? static_cast<float>(s[i] / b[i]) : kNoBackgroundRatio;
     keys[i] = zuvdetail::PackKey(ratio, static_cast<std::uint32_t>(i));
@@ -286,6 +288,11 @@ void e_estlist(const double& s, const double& b, double P[], double T[], int& N,
     return;
   }
   const double mu = hypothesis == 0 ? s + b : b;
+  if (!(mu <= 0.0) && !(mu + 5.0 * std::sqrt(mu) < kLargestCount)) {
+    std::cout << "Channel mean beyond 32-bit candidate counts in e_estlist: " << RoundTrip(mu)
+              << '\n';
+    Stop();
+  }
   if (mu > 30.0) {
     // Thirty outcomes spaced sigma/3 apart over mu +- 5 sigma, renormalised.
     constexpr int kWide = 30;
@@ -346,35 +353,41 @@ void e_combine(double P[], double T[], int& N, const double P2[], const double T
     std::cout << "List sizes outside the workspace in e_combine: " << N << ' ' << N2 << '\n';
     Stop();
   }
-  static float keys[kPairs];
-  static std::uint64_t pairs[kPairs];
-  static std::uint64_t spare[kPairs];
+  // Pair words row by row, one row per outcome j of the channel, each row followed by an end
+  // word for MergeRows. A row is sorted when the statistics T are (keys and indices grow along
+  // it); otherwise the rows are packed together and sorted as natural runs.
+  thread_local std::uint64_t words[kPaddedPairs];
+  thread_local std::uint64_t spare[kPaddedPairs];
   const int count = N * N2;
+  bool rowsSorted = true;
   for (int j = 0; j < N2; ++j) {
     const double t2 = T2[j];
-    float* row = keys + static_cast<std::ptrdiff_t>(j) * N;
-    if (t2 >= kImpossible) {
-      std::fill(row, row + N, static_cast<float>(kImpossible));
-      continue;
-    }
+    std::uint64_t* row = words + static_cast<std::ptrdiff_t>(j) * (N + 1);
+    const std::uint32_t run = static_cast<std::uint32_t>(j) << 16;
     for (int i = 0; i < N; ++i) {
       const double sum = T[i] + t2;
       const double capped = sum > kImpossible ? kImpossible : sum;
-      row[i] = static_cast<float>(T[i] >= kImpossible ? kImpossible : capped);
+      const bool impossible = t2 >= kImpossible || T[i] >= kImpossible;
+      row[i] = zuvdetail::PackKey(static_cast<float>(impossible ? kImpossible : capped),
+                                  run | static_cast<std::uint32_t>(i));
     }
-  }
-  for (int j = 0; j < N2; ++j) {
-    const std::uint32_t run = static_cast<std::uint32_t>(j) << 16;
-    for (int i = 0; i < N; ++i) {
-      pairs[j * N + i] = zuvdetail::PackKey(keys[j * N + i], run | static_cast<std::uint32_t>(i));
-    }
+    for (int i = 1; i < N; ++i) rowsSorted = rowsSorted && row[i - 1] < row[i];
+    row[N] = zuvdetail::kEndOfRow;
   }
   // Pairs of equal single-precision key keep increasing pair number k = j N + i: the word of a
   // key holds (j, i) below it, so the order does not depend on the machine or the sort; and the
   // bin boundaries, which depend on that order, do not either.
-  const std::uint64_t* sorted = zuvdetail::SortRuns(pairs, spare, count);
+  const std::uint64_t* sorted = nullptr;
+  if (rowsSorted) {
+    sorted = zuvdetail::MergeRows(words, spare, N2, N);
+  } else {
+    for (int j = 1; j < N2; ++j) {
+      std::copy(words + j * (N + 1), words + j * (N + 1) + N, words + j * N);
+    }
+    sorted = zuvdetail::SortRuns(words, spare, count);
+  }
 
-  static BinnedWalk walk;
+  thread_local BinnedWalk walk;
   walk.Start(P, T, P2, T2);
   walk.All(sorted, count, NonNegativeFinite(P, N) && NonNegativeFinite(P2, N2));
   const int entries = walk.Entries();
@@ -438,12 +451,12 @@ void e_poiss(const double& mu, const int& n, double& p) {
 }
 
 double e_factorial(const int& n) {
-  static double table[kFactorials];
-  static bool filled = false;
-  if (!filled) {
-    for (int k = 0; k < kFactorials; ++k) table[k] = e_f2(k);
-    filled = true;
-  }
+  // Filled on the first call, once for all threads.
+  static const std::array<double, kFactorials> table = [] {
+    std::array<double, kFactorials> values{};
+    for (int k = 0; k < kFactorials; ++k) values[k] = e_f2(k);
+    return values;
+  }();
   return n >= 0 && n < kFactorials ? table[n] : e_f2(n);
 }
 
@@ -710,10 +723,10 @@ void e_simadda(const double& s, const double& b, double& w) {
 }
 
 void e_simadd(int& nchan, double s[], double b[], int n[]) {
-  static int order[maxbin];
-  static double sOrdered[maxbin];
-  static double bOrdered[maxbin];
-  static int nOrdered[maxbin];
+  thread_local int order[maxbin];
+  thread_local double sOrdered[maxbin];
+  thread_local double bOrdered[maxbin];
+  thread_local int nOrdered[maxbin];
   if (nchan <= 0) return;
   e_insort(nchan, s, b, order);
   for (int k = 0; k < nchan; ++k) {

@@ -8,7 +8,8 @@
 
 // Procedural interface: every argument is passed by reference (arrays by pointer), results come
 // back through output arguments and the two shared blocks below. All working storage is static
-// and of fixed size; nothing is allocated during a computation. Not thread-safe, not reentrant.
+// and of fixed size, one copy per thread (the shared blocks too): threads may compute side by
+// side, each with its own lists; nothing is allocated during a computation. Not reentrant.
 //
 // Array conventions: channel arrays s, b, n hold nchan entries, index 0 is channel 1. A channel
 // order holds 0-based channel indices. Outcome lists are 0-based and sorted by statistic. Channel
@@ -30,13 +31,13 @@ struct ZuvPlist {
   double pb[zuvListSize];   // probabilities of the background-only list
   double eb[zuvListSize];   // statistic values of the background-only list, non-decreasing
 };
-extern ZuvPlist zuvplist;
+extern thread_local ZuvPlist zuvplist;
 
 // Likelihood ratio Q_obs = L(s+b)/L(b) of the last observation evaluated.
 struct ZuvOut {
   double xobs;
 };
-extern ZuvOut zuvout;
+extern thread_local ZuvOut zuvout;
 
 // ---- CLs engine -------------------------------------------------------------------------------
 

@@ -1,57 +1,45 @@
 // clslimits: the observed 95% CL limit on the signal scale factor and the five expected limits
-// (e_s95_withexpect) for the channel set and candidates of the scan programs.
-#include <cstring>
+// (e_s95_withexpect) for the channel set and candidates of the scan programs; with --precise the
+// searches run on the precise levels of LatticeCls, and a line gives their largest error bound.
 #include <iostream>
 #include <string>
 
 #include "BgtotalReader.hh"
+#include "CommandLine.hh"
+#include "LatticeCls.hh"
 #include "RoundTrip.hh"
 #include "ScanInput.hh"
 
 namespace {
 
 const char* const kUsage =
-    "usage: clslimits [--set 98|9598] [FILE]   (default set 9598, FILE defaults to bgtotal.dat)";
+    "usage: clslimits [--precise [--tolerance T]] [--set 98|9598] [FILE]   (default set 9598, "
+    "FILE defaults to bgtotal.dat)";
 
-struct Options {
-  ChannelSet set = ChannelSet::k9598;
-  std::string path = "bgtotal.dat";
-  bool help = false;
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  bool havePath = false;
-  for (int a = 1; a < argc; ++a) {
-    const std::string argument = argv[a];
-    if (argument == "-h" || argument == "--help") {
-      options.help = true;
-    } else if (argument == "--set" && a + 1 < argc) {
-      const std::string value = argv[++a];
-      if (value == "98") {
-        options.set = ChannelSet::k98;
-      } else if (value == "9598") {
-        options.set = ChannelSet::k9598;
-      } else {
-        std::cerr << "clslimits: unknown channel set '" << value << "' (98 or 9598)\n";
-        return false;
-      }
-    } else if (argument[0] == '-' || havePath) {
-      std::cerr << "clslimits: unexpected argument '" << argument << "'\n";
-      return false;
-    } else {
-      options.path = argument;
-      havePath = true;
-    }
+// The observed limit and the expected ones in the order of e_s95_withexpect (background-only
+// quantiles 0.975, 0.84, 0.5, 0.16, 0.025), searched on the precise levels.
+void PreciseLimits(const ScanInput& input, double tolerance, double& observed,
+                   double expected[zuvLevels]) {
+  constexpr ZuvTarget kExpected[zuvLevels] = {
+      PreciseTargets::Expected<4>, PreciseTargets::Expected<3>, PreciseTargets::Expected<2>,
+      PreciseTargets::Expected<1>, PreciseTargets::Expected<0>};
+  PreciseTargets::SetTolerance(tolerance);
+  const int nchan = input.Channels();
+  e_s95aux(nchan, input.SignalShape(), input.Background(), input.Candidates(),
+           PreciseTargets::Observed, observed);
+  for (int l = 0; l < zuvLevels; ++l) {
+    e_s95aux(nchan, input.SignalShape(), input.Background(), input.Candidates(), kExpected[l],
+             expected[l]);
   }
-  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::cerr << kUsage << '\n';
+  CommandLine options;
+  const std::string fault = options.Parse(argc, argv, true);
+  if (!fault.empty()) {
+    std::cerr << "clslimits: " << fault << '\n' << kUsage << '\n';
     return 2;
   }
   if (options.help) {
@@ -59,7 +47,9 @@ int main(int argc, char** argv) {
         << kUsage << '\n'
         << "Prints the observed 95% CL upper limit on the signal scale factor (the signal of\n"
         << "each channel is the scale times its expected signal) and the expected limits\n"
-        << "with the observation at the background-only quantiles of the test statistic.\n";
+        << "with the observation at the background-only quantiles of the test statistic.\n"
+        << "--precise searches on the levels computed without the probability binning, within\n"
+        << "the absolute tolerance T (default 1e-6), and adds a line with the error bound.\n";
     return 0;
   }
   static ScanInput input;
@@ -69,12 +59,21 @@ int main(int argc, char** argv) {
     std::cerr << "clslimits: " << error.what() << '\n';
     return 1;
   }
+  if (options.precise && input.HasNegativeValues()) {
+    std::cerr << "clslimits: " << options.path
+              << ": --precise needs non-negative backgrounds, signals and candidates\n";
+    return 1;
+  }
 
   const int nchan = input.Channels();
   double observed = 0.0;
   double expected[zuvLevels];
-  e_s95_withexpect(nchan, input.SignalShape(), input.Background(), input.Candidates(), observed,
-                   expected);
+  if (options.precise) {
+    PreciseLimits(input, options.tolerance, observed, expected);
+  } else {
+    e_s95_withexpect(nchan, input.SignalShape(), input.Background(), input.Candidates(), observed,
+                     expected);
+  }
 
   // e_s95_withexpect orders the expected limits by the background-only quantile at which the
   // observation is placed: 0.975, 0.84, 0.5, 0.16, 0.025. A more background-like observation
@@ -88,6 +87,13 @@ int main(int argc, char** argv) {
             << "channels: " << nchan << '\n'
             << "observed s95: " << RoundTrip(observed) << '\n';
   for (int l = 0; l < zuvLevels; ++l) std::cout << labels[l] << RoundTrip(expected[l]) << '\n';
+  if (options.precise) {
+    std::cout << "error bound: " << RoundTrip(PreciseTargets::LargestBound()) << '\n';
+    if (!PreciseTargets::AllConverged()) {
+      std::cerr << "clslimits: the error bound of some levels is above the tolerance "
+                << RoundTrip(options.tolerance) << '\n';
+    }
+  }
   std::cout.flush();
   return std::cout ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "zuv.hh"
 
@@ -17,17 +18,22 @@ constexpr int kExperiments = 100000;
 constexpr float kLargestMean = 1e9f;
 constexpr int kBadMean = 1;  // error code: mean not finite or too large
 
+struct RngDeleter {
+  void operator()(gsl_rng* generator) const { gsl_rng_free(generator); }
+};
+
+// One generator per thread, so that threads draw independent sequences.
 gsl_rng* Generator() {
-  static gsl_rng* const generator = [] {
+  thread_local const std::unique_ptr<gsl_rng, RngDeleter> generator = [] {
     gsl_rng* created = gsl_rng_alloc(gsl_rng_ranlux);
     if (created == nullptr) {
       std::cout << "e_clstoymc: cannot create the RANLUX generator\n";
       std::exit(EXIT_FAILURE);
     }
     gsl_rng_set(created, kDefaultSeed);
-    return created;
+    return std::unique_ptr<gsl_rng, RngDeleter>(created);
   }();
-  return generator;
+  return generator.get();
 }
 
 // One pseudo-experiment: Poisson counts of mean s + b (signal+background) or b into work.

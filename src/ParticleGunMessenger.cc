@@ -4,6 +4,7 @@
 #include "G4SystemOfUnits.hh"
 #include "G4UIcmdWithABool.hh"
 #include "G4UIcmdWithADouble.hh"
+#include "G4UIcmdWithALongInt.hh"
 #include "G4UIcmdWithAString.hh"
 #include "G4UIdirectory.hh"
 #include "PrimaryGeneratorAction.hh"
@@ -93,6 +94,12 @@ ParticleGunMessenger::ParticleGunMessenger(PrimaryGeneratorAction* generator)
   fDataFileCmd = MakeFileCommand("/beam/dataFile", this,
                                  "Beam data file of the correlated mode (x cm, x', y cm, y', "
                                  "p GeV/c per record)");
+  fSkipRaysCmd = MakeCommand<G4UIcmdWithALongInt>(
+      "/beam/skipRays", this,
+      "Passes over the next N rays of the rays file (from the first again after the last)");
+  fSkipRaysCmd->SetGuidance("so that the jobs of one production start at different rays.");
+  fSkipRaysCmd->SetParameterName("N", false);
+  fSkipRaysCmd->SetRange("N >= 0");
 
   fGeneratorDirectory = MakeDirectory("/generator/", "Choice of the primary generator");
   fSelectCmd = MakeCommand<G4UIcmdWithAString>(
@@ -106,6 +113,7 @@ ParticleGunMessenger::ParticleGunMessenger(PrimaryGeneratorAction* generator)
 ParticleGunMessenger::~ParticleGunMessenger() {
   delete fSelectCmd;
   delete fGeneratorDirectory;
+  delete fSkipRaysCmd;
   delete fDataFileCmd;
   delete fRaysFileCmd;
   delete fParticleCmd;
@@ -135,6 +143,8 @@ void ParticleGunMessenger::SetNewValue(G4UIcommand* command, G4String value) {
     RefuseIf(command, fGenerator->SetRaysFile(value));
   } else if (command == fDataFileCmd) {
     RefuseIf(command, fGenerator->SetBeamDataFile(value));
+  } else if (command == fSkipRaysCmd) {
+    fGenerator->SkipRays(G4UIcmdWithALongInt::GetNewLongIntValue(value));
   } else if (command == fSelectCmd) {
     fGenerator->SetUseParticleGun(value == kParticleGunGenerator);
   }

@@ -28,6 +28,15 @@ PhysicsListMessenger::PhysicsListMessenger(PhysicsOptions* options) : fOptions(o
       "Set the branching ratio of pi -> e nu gamma over the whole phase space the channel "
       "generates.");
 
+  fForcePionToElectronCmd = new G4UIcmdWithABool("/tarvo/physics/forcePionToElectron", this);
+  fForcePionToElectronCmd->SetGuidance("Make every pi+ decay to e+ nu_e (a bias, off by default).");
+  fForcePionToElectronCmd->SetGuidance(
+      "The pi+ -> e+ nu_e gamma share of these decays stays as set");
+  fForcePionToElectronCmd->SetGuidance("by radiativePionBR; events carry no weight.");
+  fForcePionToElectronCmd->SetParameterName("on", true);
+  fForcePionToElectronCmd->SetDefaultValue(true);
+  fForcePionToElectronCmd->AvailableForStates(G4State_PreInit);
+
   fRadiativeCaptureCmd = new G4UIcmdWithABool("/tarvo/physics/radiativeMuonCapture", this);
   fRadiativeCaptureCmd->SetGuidance("Switch radiative muon capture of mu- on or off.");
   fRadiativeCaptureCmd->SetGuidance("When on, every step of a mu- prints a line.");
@@ -48,6 +57,7 @@ PhysicsListMessenger::~PhysicsListMessenger() {
   delete fStepMaxCmd;
   delete fHeavyNeutrinoBRCmd;
   delete fRadiativePionBRCmd;
+  delete fForcePionToElectronCmd;
   delete fRadiativeCaptureCmd;
   delete fNeutronTimeCmd;
   delete fDirectory;
@@ -70,6 +80,8 @@ void PhysicsListMessenger::SetNewValue(G4UIcommand* command, G4String value) {
     fOptions->SetHeavyNeutrinoBR(G4UIcmdWithADouble::GetNewDoubleValue(value));
   } else if (command == fRadiativePionBRCmd) {
     fOptions->SetRadiativePionBR(G4UIcmdWithADouble::GetNewDoubleValue(value));
+  } else if (command == fForcePionToElectronCmd) {
+    fOptions->SetForcePionToElectron(G4UIcmdWithABool::GetNewBoolValue(value));
   } else if (command == fRadiativeCaptureCmd) {
     fOptions->SetRadiativeMuonCapture(G4UIcmdWithABool::GetNewBoolValue(value));
   } else if (command == fNeutronTimeCmd) {

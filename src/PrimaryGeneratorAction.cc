@@ -122,6 +122,14 @@ G4String PrimaryGeneratorAction::SetRaysFile(const G4String& path) {
   return Replace(fRays, path);
 }
 
+void PrimaryGeneratorAction::SkipRays(G4long count) {
+  const auto rays = static_cast<G4long>(fRays.GetNumberOfRecords());
+  BeamRecordFile::Record record{};
+  for (G4long skipped = 0; skipped < count % rays; ++skipped) {
+    fRays.ReadWrapping(record);
+  }
+}
+
 G4String PrimaryGeneratorAction::SetBeamDataFile(const G4String& path) {
   const G4String problem = Replace(fBeamData, path);
   if (problem.empty()) {

@@ -129,6 +129,11 @@ TEST_F(GeneratorTest, RaysFileWrapsToItsFirstRayWhateverItsLastLine) {
       EXPECT_NEAR(GenerateOne().position.x(), x, 1e-12);
     }
   }
+  // Skipping counts from the next ray and wraps like the events do: after ray 1, skipping 7 of 3
+  // rays leaves ray 3 next.
+  ASSERT_EQ(Apply("/beam/skipRays 7"), 0);
+  EXPECT_NEAR(GenerateOne().position.x(), 30., 1e-12);
+  EXPECT_NE(Apply("/beam/skipRays -1"), 0);
 }
 
 TEST_F(GeneratorTest, UnreadableBeamFilesAreRefusedAndTheFileInUseKept) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -54,6 +55,20 @@ void ExpectIdentical(const OutcomeList& expected, const OutcomeList& actual) {
   }
 }
 
+// e_cls on (s, b, n) leaves in zuvplist the lists of the reference convolution, bit for bit.
+void ExpectEngineListsMatchReference(int nchan, const double* s, const double* b, const int* n) {
+  std::vector<int> order(nchan);
+  e_insort(nchan, s, b, order.data());
+  double cls, clsb, clb;
+  e_cls(nchan, s, b, n, cls, clsb, clb);
+  ExpectIdentical(
+      ReferenceCombinedList(nchan, s, b, order.data(), 0),
+      {{zuvplist.psb, zuvplist.psb + zuvplist.nsb}, {zuvplist.esb, zuvplist.esb + zuvplist.nsb}});
+  ExpectIdentical(
+      ReferenceCombinedList(nchan, s, b, order.data(), 1),
+      {{zuvplist.pb, zuvplist.pb + zuvplist.nb}, {zuvplist.eb, zuvplist.eb + zuvplist.nb}});
+}
+
 TEST(ZuvConvolution, MatchesReferenceOnAdversarialLists) {
   std::mt19937 rng(12345);
   struct Sizes {
@@ -78,18 +93,8 @@ TEST(ZuvConvolution, ListsDoNotDependOnThePreviousCall) {
   std::vector<double> s = {0.0, 0.5, 0.0, 1.2, 0.0, 0.3}, b = {0.2, 0.4, 1.5, 0.1, 0.05, 2.0};
   const auto check = [&](const char* step) {
     SCOPED_TRACE(step);
-    const int nchan = static_cast<int>(s.size());
-    const std::vector<int> n(nchan, 0);
-    std::vector<int> order(nchan);
-    e_insort(nchan, s.data(), b.data(), order.data());
-    double cls, clsb, clb;
-    e_cls(nchan, s.data(), b.data(), n.data(), cls, clsb, clb);
-    ExpectIdentical(
-        ReferenceCombinedList(nchan, s.data(), b.data(), order.data(), 0),
-        {{zuvplist.psb, zuvplist.psb + zuvplist.nsb}, {zuvplist.esb, zuvplist.esb + zuvplist.nsb}});
-    ExpectIdentical(
-        ReferenceCombinedList(nchan, s.data(), b.data(), order.data(), 1),
-        {{zuvplist.pb, zuvplist.pb + zuvplist.nb}, {zuvplist.eb, zuvplist.eb + zuvplist.nb}});
+    const std::vector<int> n(s.size(), 0);
+    ExpectEngineListsMatchReference(static_cast<int>(s.size()), s.data(), b.data(), n.data());
   };
   check("first input");
   b[2] = 1.6;
@@ -101,6 +106,20 @@ TEST(ZuvConvolution, ListsDoNotDependOnThePreviousCall) {
   b.push_back(0.7);
   s.push_back(0.0);
   check("a channel without signal added");
+}
+
+// Every channel carries signal, as a smooth signal template does (a peak on a floor of 1e-5):
+// no channel is left out of the convolution, some have means above 30, most far below 1.
+TEST(ZuvConvolution, DenseSignalListsMatchReference) {
+  constexpr int kChannels = 300;
+  std::vector<double> s(kChannels), b(kChannels);
+  for (int i = 0; i < kChannels; ++i) {
+    b[i] = 40.0 * std::pow(10.0, -4.0 * i / kChannels);
+    s[i] = 1e-5 + 0.5 * std::exp(-0.01 * (i - 240) * (i - 240));
+  }
+  std::vector<int> n(kChannels, 0);
+  n[250] = 1;
+  ExpectEngineListsMatchReference(kChannels, s.data(), b.data(), n.data());
 }
 
 class ZuvExampleInput : public testing::Test {
@@ -117,19 +136,8 @@ ScanInput ZuvExampleInput::input;
 
 TEST_F(ZuvExampleInput, CombinedListsMatchReference) {
   ScaleSignal(1.0);
-  const int nchan = input.Channels();
-  std::vector<int> order(nchan);
-  e_insort(nchan, signal.data(), input.Background(), order.data());
-  double cls, clsb, clb;
-  e_cls(nchan, signal.data(), input.Background(), input.Candidates(), cls, clsb, clb);
-  const OutcomeList sb{{zuvplist.psb, zuvplist.psb + zuvplist.nsb},
-                       {zuvplist.esb, zuvplist.esb + zuvplist.nsb}};
-  const OutcomeList bOnly{{zuvplist.pb, zuvplist.pb + zuvplist.nb},
-                          {zuvplist.eb, zuvplist.eb + zuvplist.nb}};
-  ExpectIdentical(ReferenceCombinedList(nchan, signal.data(), input.Background(), order.data(), 0),
-                  sb);
-  ExpectIdentical(ReferenceCombinedList(nchan, signal.data(), input.Background(), order.data(), 1),
-                  bOnly);
+  ExpectEngineListsMatchReference(input.Channels(), signal.data(), input.Background(),
+                                  input.Candidates());
 }
 
 TEST_F(ZuvExampleInput, ExpectedLevelsDoNotDependOnThePreviousCall) {

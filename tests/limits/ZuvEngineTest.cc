@@ -97,6 +97,18 @@ TEST(ZuvEngineDeath, ProbabilityOutsideZeroToOneStops) {
   EXPECT_ZUV_STOP(e_probbin(std::nan(""), bin), "Negative probability sent to e_probbin nan");
 }
 
+// A mean whose counts do not fit 32 bits used to stop with "Negative probability ... -nan".
+TEST(ZuvEngineDeath, MeanBeyondThirtyTwoBitCountsStops) {
+  double P[zuvChannelList], T[zuvChannelList];
+  int N = 0;
+  EXPECT_ZUV_STOP(e_estlist(1.0, 3e9, P, T, N, 1),
+                  "Channel mean beyond 32-bit candidate counts in e_estlist: 3e\\+09");
+  EXPECT_ZUV_STOP(e_estlist(std::nan(""), 1.0, P, T, N, 0),
+                  "Channel mean beyond 32-bit candidate counts in e_estlist: nan");
+  e_estlist(1.0, 2e9, P, T, N, 1);  // fits: 2e9 + 5 sqrt(2e9) < 2^31
+  EXPECT_EQ(30, N);
+}
+
 TEST(ZuvEngine, ChannelListWithoutBackground) {
   double P[zuvChannelList], T[zuvChannelList];
   int N = 0;

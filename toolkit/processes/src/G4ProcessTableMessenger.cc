@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "G4ProcessTable.hh"
 #include "G4ProcessVector.hh"
@@ -104,12 +105,16 @@ void G4ProcessTableMessenger::SetNewValue(G4UIcommand* command, G4String newValu
     std::unique_ptr<G4ProcessVector> processes(
         type < 0 ? theProcessTable->FindProcesses()
                  : theProcessTable->FindProcesses(static_cast<G4ProcessType>(type)));
-    G4int column = 0;
+    // Each name once, as Geant4 lists them: processes of one name serve several particles.
+    std::vector<G4String> listed;
     for (std::size_t i = 0; i < processes->entries(); ++i) {
-      G4cout << "  " << (*processes)[static_cast<G4int>(i)]->GetProcessName();
-      if (++column % 4 == 0) G4cout << G4endl;
+      const G4String& name = (*processes)[static_cast<G4int>(i)]->GetProcessName();
+      if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+      listed.push_back(name);
+      G4cout << "  " << name;
+      if (listed.size() % 4 == 0) G4cout << G4endl;
     }
-    if (column % 4 != 0) G4cout << G4endl;
+    if (listed.size() % 4 != 0) G4cout << G4endl;
   } else if (command == verboseCmd) {
     std::istringstream words(newValues);
     G4int level = 1;
