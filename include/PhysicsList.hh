@@ -9,7 +9,8 @@
 //   e nu gamma (G4PionRadiativeDecayChannelMine) as a part of their e nu decays (PDG counts
 //   radiative decays within e nu); with the bias on, every pi+ decays to e+ nu_e (gamma);
 // - the decay of mu+ and mu- with spin precession and depolarisation (G4DecayWithSpinDepol,
-//   "DecayWithSpin") in place of "Decay";
+//   "DecayWithSpin") in place of "Decay", and that of pi+ and pi- with the V-A spin of their
+//   muon (G4PionDecayMakeSpin, "Decay");
 // - the step limiter and the neutron time cut (ExtraPhysics), the step cap of every charged
 //   particle (StepMax) and, when switched on, radiative capture of mu- in flight
 //   (G4RadiativeMuonCaptureProcess).
@@ -19,6 +20,7 @@
 #ifndef PhysicsList_hh
 #define PhysicsList_hh
 
+#include <initializer_list>
 #include <memory>
 
 #include "G4VModularPhysicsList.hh"
@@ -26,6 +28,7 @@
 
 class G4DecayTable;
 class G4ParticleDefinition;
+class G4VProcess;
 class PhysicsListMessenger;
 
 class PhysicsList : public G4VModularPhysicsList {
@@ -45,7 +48,8 @@ class PhysicsList : public G4VModularPhysicsList {
   void ReplaceDecayTable(G4ParticleDefinition* particle, G4DecayTable* table) const;
   void SetMuonDecayTables() const;
   void SetPionDecayTables() const;
-  void UseSpinDecayForMuons();
+  // Puts the decay process in place of "Decay" for each of the particles.
+  void ReplaceDecay(G4VProcess* decay, std::initializer_list<G4ParticleDefinition*> particles);
   void AddStepMax();
   void AddRadiativeMuonCapture();
 

@@ -16,6 +16,7 @@
 #include "G4MuonMinus.hh"
 #include "G4MuonPlus.hh"
 #include "G4PhaseSpaceDecayChannel.hh"
+#include "G4PionDecayMakeSpin.hh"
 #include "G4PionMinus.hh"
 #include "G4PionPlus.hh"
 #include "G4PionRadiativeDecayChannelMine.hh"
@@ -78,7 +79,8 @@ void PhysicsList::ConstructProcess() {
   G4VModularPhysicsList::ConstructProcess();
   SetMuonDecayTables();
   SetPionDecayTables();
-  UseSpinDecayForMuons();
+  ReplaceDecay(new G4DecayWithSpinDepol, {G4MuonPlus::Definition(), G4MuonMinus::Definition()});
+  ReplaceDecay(new G4PionDecayMakeSpin, {G4PionPlus::Definition(), G4PionMinus::Definition()});
   AddStepMax();
   if (fOptions.GetRadiativeMuonCapture()) AddRadiativeMuonCapture();
   fOptions.ApplyToProcesses();
@@ -127,14 +129,12 @@ void PhysicsList::SetPionDecayTables() const {
   }
 }
 
-void PhysicsList::UseSpinDecayForMuons() {
-  auto* decay = new G4DecayWithSpinDepol;
-  for (G4ParticleDefinition* muon :
-       {static_cast<G4ParticleDefinition*>(G4MuonPlus::Definition()),
-        static_cast<G4ParticleDefinition*>(G4MuonMinus::Definition())}) {
-    G4ProcessManager* manager = muon->GetProcessManager();
+void PhysicsList::ReplaceDecay(G4VProcess* decay,
+                               std::initializer_list<G4ParticleDefinition*> particles) {
+  for (G4ParticleDefinition* particle : particles) {
+    G4ProcessManager* manager = particle->GetProcessManager();
     if (G4VProcess* plain = manager->GetProcess("Decay")) manager->RemoveProcess(plain);
-    RegisterProcess(decay, muon);
+    RegisterProcess(decay, particle);
   }
 }
 

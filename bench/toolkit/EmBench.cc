@@ -1,10 +1,11 @@
 // The electromagnetic physics in emtest's slab set-up: initialisation time (tables of every
 // couple), events per second and heap allocations per step, for stopping 75 MeV/c pi+ in 5 cm
 // of PVT (decay off), 10 MeV e- through 0.3 mm of silicon, and 69.3 MeV e+ in the NaI crystal
-// (a cylinder of radius 241.3 mm and length 481 mm). Allocations are counted by replacing the
-// global operator new, after warm-up events that size pools and vectors. Each configuration runs
-// in a child process (a program has one run manager). Prints the figures; the targets (Geant4
-// 11.4 with equivalent physics on these machines) are printed beside them.
+// (a cylinder of radius 241.3 mm and length 481 mm); and for the photon processes and
+// annihilation: 662 keV and 10 MeV photons in NaI, 1 MeV e+ stopping in PVT. Allocations are
+// counted by replacing the global operator new, after warm-up events that size pools and vectors.
+// Each configuration runs in a child process (a program has one run manager). Prints the figures;
+// the targets (Geant4 11.4 with equivalent physics on these machines) are printed beside them.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ struct Configuration {
   double momentum;
   int events;
   bool decay;
-  double geant4EventsPerSecond;
+  double geant4EventsPerSecond;  // 0: no reference
 };
 
 class Silent : public G4coutDestination {
@@ -80,11 +81,14 @@ void Run(const Configuration& c) {
   const long steps = recorder->Steps() - stepsBefore;
   const long allocations = HeapAllocations() - allocationsBefore;
   std::fflush(stdout);
+  char reference[32] = "";
+  if (c.geant4EventsPerSecond > 0.) {
+    std::snprintf(reference, sizeof reference, "(Geant4 %6.0f)", c.geant4EventsPerSecond);
+  }
   std::printf(
-      "%-36s init %5.2f s  %9.0f events/s (Geant4 %6.0f)  %6.1f steps/event  "
+      "%-36s init %5.2f s  %9.0f events/s %-15s  %6.1f steps/event  "
       "%8.5f allocations/step\n",
-      c.label, initialisation, c.events / seconds, c.geant4EventsPerSecond,
-      static_cast<double>(steps) / c.events,
+      c.label, initialisation, c.events / seconds, reference, static_cast<double>(steps) / c.events,
       steps > 0 ? static_cast<double>(allocations) / steps : 0.);
 }
 
@@ -100,6 +104,12 @@ int main() {
        std::sqrt(10.511 * 10.511 - 0.511 * 0.511) * MeV, 50000, true, 50000.},
       {"e+ 69.3 MeV into the NaI crystal", "G4_SODIUM_IODIDE", 481. * mm, 241.3 * mm, "e+",
        69.3 * MeV, 2000, true, 1500.},
+      {"gamma 662 keV into 2 cm NaI", "G4_SODIUM_IODIDE", 2. * cm, 0., "gamma", 0.662 * MeV, 100000,
+       true, 0.},
+      {"gamma 10 MeV into the NaI crystal", "G4_SODIUM_IODIDE", 481. * mm, 241.3 * mm, "gamma",
+       10. * MeV, 5000, true, 0.},
+      {"e+ 1 MeV stopping in 1 cm PVT", "G4_PLASTIC_SC_VINYLTOLUENE", 1. * cm, 0., "e+",
+       std::sqrt(1.511 * 1.511 - 0.511 * 0.511) * MeV, 50000, true, 0.},
   };
   for (const Configuration& c : configurations) {
     const pid_t child = fork();

@@ -354,9 +354,10 @@ TEST_F(PhysicsListTest, StoppedPionsDecayToMuonsWhosePositronsHaveTheMichelSpect
   Initialise();
   // 10^4 pi+ at rest in the target; the mu+ stop there (range 1.6 mm) and decay. Expected:
   // 1.23 +- 1.1 pi+ -> e+ nu_e, and the positrons of mu+ decay at their vertex with the Michel
-  // spectrum x^2 (3 - 2x), x = E / W, W = (M^2 + m_e^2) / 2M (the first-order radiative
-  // correction the channel adds moves chi2 by about 1 here; the toolkit's channel test resolves
-  // it with 4e5 decays).
+  // spectrum x^2 (3 - 2x), x = E / W, W = (M^2 + m_e^2) / 2M, compared for 0.1 < x < 0.9: the
+  // first-order radiative correction the channel adds (Kinoshita-Sirlin) raises the spectrum
+  // below x = 0.1 by tens of percent and lowers it by about 6% near the end point, which 10^4
+  // decays resolve; the toolkit's channel test checks the corrected spectrum with 4e5 decays.
   recorder_->follow = "mu+";
   const G4int events = 10000;
   Shoot(G4PionPlus::Definition(), 0.0, G4ThreeVector(), events);
@@ -384,12 +385,13 @@ TEST_F(PhysicsListTest, StoppedPionsDecayToMuonsWhosePositronsHaveTheMichelSpect
   // Bin contents of x^2 (3 - 2x): the integral x^3 - x^4 / 2 over each bin.
   const auto primitive = [](G4double x) { return x * x * x - x * x * x * x / 2; };
   G4double chi2 = 0.0;
-  for (G4int b = 0; b < kBins; ++b) {
+  constexpr G4int kFirstBin = 2, kLastBin = kBins - 2;
+  for (G4int b = kFirstBin; b < kLastBin; ++b) {
     const G4double expected =
         muonPositrons * 2 * (primitive((b + 1.0) / kBins) - primitive(G4double(b) / kBins));
     chi2 += (observed[b] - expected) * (observed[b] - expected) / expected;
   }
-  EXPECT_GT(gsl_cdf_chisq_Q(chi2, kBins - 1), 1e-3) << "chi2 = " << chi2;
+  EXPECT_GT(gsl_cdf_chisq_Q(chi2, kLastBin - kFirstBin - 1), 1e-3) << "chi2 = " << chi2;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TablesPrinter.hh"
 
+#include <cfloat>
 #include <cmath>
 #include <iomanip>
 #include <ostream>
@@ -42,10 +43,16 @@ void TablesPrinter::Print(std::ostream& out, std::vector<double> energies) const
   const auto flags = out.flags();
   out << std::setprecision(6);
   for (double energy : energies) {
+    // A particle without energy loss (a photon) has no range: "inf".
+    const double range = calculator.GetCSDARange(energy, fParticle, fMaterial);
     out << energy / MeV << "  "
         << calculator.GetDEDX(energy, fParticle, fMaterial) / (MeV / cm) / density << "  "
-        << calculator.ComputeTotalDEDX(energy, fParticle, fMaterial) / (MeV / cm) / density << "  "
-        << calculator.GetCSDARange(energy, fParticle, fMaterial) / cm * density;
+        << calculator.ComputeTotalDEDX(energy, fParticle, fMaterial) / (MeV / cm) / density << "  ";
+    if (range < DBL_MAX) {
+      out << range / cm * density;
+    } else {
+      out << "inf";
+    }
     for (const std::string& name : processes) {
       out << "  " << calculator.GetCrossSectionPerVolume(energy, fParticle, name, fMaterial) * cm;
     }

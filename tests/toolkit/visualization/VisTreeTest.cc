@@ -11,8 +11,8 @@
 #include "G4UImanager.hh"
 #include "G4UnitsTable.hh"
 #include "G4VPhysicalVolume.hh"
-#include "G4VisExecutive.hh"
 #include "SampleDetector.hh"
+#include "VisTestWorld.hh"
 #include "support/CoutCapture.hh"
 
 class VisTree : public ::testing::Test {
@@ -21,8 +21,7 @@ class VisTree : public ::testing::Test {
     world = BuildSampleDetector();
     G4TransportationManager::GetTransportationManager()->SetWorldForTracking(world);
     G4StateManager::GetStateManager()->SetNewState(G4State_Idle);
-    vis = new G4VisExecutive("quiet");
-    vis->Initialize();
+    SharedVisManager();
   }
   std::string Run(const std::string& command) {
     capture.Clear();
@@ -30,7 +29,6 @@ class VisTree : public ::testing::Test {
     return capture.Out();
   }
   static inline G4VPhysicalVolume* world = nullptr;
-  static inline G4VisExecutive* vis = nullptr;
   CoutCapture capture;
   G4int status = 0;
 };

@@ -1,10 +1,12 @@
 // A colour with opacity, components in [0, 1] (values outside are clamped), with the named
-// colours of Geant4 11 (G4Colour::Red(), ...).
+// colours of Geant4 11 (G4Colour::Red(), ...) and the map of colour names that commands accept
+// ("red", "grey", ...; looked up without regard to case).
 
 #ifndef G4Colour_hh
 #define G4Colour_hh
 
 #include <iosfwd>
+#include <map>
 
 #include "G4ThreeVector.hh"
 #include "globals.hh"
@@ -39,6 +41,10 @@ class G4Colour {
   static G4Colour Cyan() { return G4Colour(0., 1., 1.); }
   static G4Colour Magenta() { return G4Colour(1., 0., 1.); }
   static G4Colour Yellow() { return G4Colour(1., 1., 0.); }
+
+  // Finds the colour of a name in the map; false (result unchanged) for an unknown name.
+  static G4bool GetColour(const G4String& key, G4Colour& result);
+  static const std::map<G4String, G4Colour>& GetMap();
 
   friend std::ostream& operator<<(std::ostream&, const G4Colour&);
 

@@ -1,6 +1,7 @@
-// The interface through which kernel code reaches the visualisation system. The concrete
-// instance exists only while a graphics system can draw; this toolkit has no graphics
-// drivers, so GetConcreteInstance() stays null and callers skip their drawing.
+// The interface through which kernel and user code reach the visualisation system. The
+// concrete instance exists only while a viewer can draw (G4VisManager sets it when a scene and
+// a viewer are ready and drawing is enabled); otherwise GetConcreteInstance() is null and
+// callers skip their drawing.
 
 #ifndef G4VVisManager_hh
 #define G4VVisManager_hh
@@ -11,6 +12,7 @@
 class G4LogicalVolume;
 class G4VPhysicalVolume;
 class G4VSolid;
+class G4VTrajectory;
 class G4VisAttributes;
 
 class G4VVisManager {
@@ -30,6 +32,11 @@ class G4VVisManager {
                     const G4Transform3D& objectTransformation = G4Transform3D()) = 0;
   virtual void Draw(const G4VSolid& solid, const G4VisAttributes& attributes,
                     const G4Transform3D& objectTransformation = G4Transform3D()) = 0;
+
+  // Draws a trajectory with the current trajectory model, if it passes the trajectory filters.
+  virtual void DispatchToModel(const G4VTrajectory& trajectory) = 0;
+  // Whether the trajectory passes the trajectory filters.
+  virtual G4bool FilterTrajectory(const G4VTrajectory& trajectory) = 0;
 
  protected:
   static void SetConcreteInstance(G4VVisManager* instance) { fpConcreteInstance = instance; }

@@ -28,6 +28,21 @@ G4bool G4Colour::operator==(const G4Colour& c) const {
   return red == c.red && green == c.green && blue == c.blue && alpha == c.alpha;
 }
 
+const std::map<G4String, G4Colour>& G4Colour::GetMap() {
+  static const std::map<G4String, G4Colour> map = {
+      {"white", White()}, {"grey", Grey()},       {"gray", Gray()},    {"black", Black()},
+      {"brown", Brown()}, {"red", Red()},         {"green", Green()},  {"blue", Blue()},
+      {"cyan", Cyan()},   {"magenta", Magenta()}, {"yellow", Yellow()}};
+  return map;
+}
+
+G4bool G4Colour::GetColour(const G4String& key, G4Colour& result) {
+  const auto found = GetMap().find(G4StrUtil::to_lower_copy(key));
+  if (found == GetMap().end()) return false;
+  result = found->second;
+  return true;
+}
+
 std::ostream& operator<<(std::ostream& os, const G4Colour& c) {
   return os << '(' << c.red << ',' << c.green << ',' << c.blue << ',' << c.alpha << ')';
 }

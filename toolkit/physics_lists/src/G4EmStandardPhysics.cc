@@ -3,8 +3,11 @@
 #include "G4BaryonConstructor.hh"
 #include "G4BosonConstructor.hh"
 #include "G4BuilderType.hh"
+#include "G4ComptonScattering.hh"
 #include "G4Electron.hh"
 #include "G4EmParameters.hh"
+#include "G4Gamma.hh"
+#include "G4GammaConversion.hh"
 #include "G4LeptonConstructor.hh"
 #include "G4MesonConstructor.hh"
 #include "G4MuIonisation.hh"
@@ -12,9 +15,12 @@
 #include "G4MuonPlus.hh"
 #include "G4ParticleDefinition.hh"
 #include "G4ParticleTable.hh"
+#include "G4PhotoElectricEffect.hh"
 #include "G4PhysicsListHelper.hh"
 #include "G4Positron.hh"
+#include "G4RayleighScattering.hh"
 #include "G4eIonisation.hh"
+#include "G4eplusAnnihilation.hh"
 #include "G4hIonisation.hh"
 #include "G4ionIonisation.hh"
 
@@ -48,9 +54,16 @@ void G4EmStandardPhysics::ConstructElectronProcesses(G4PhysicsListHelper* helper
         static_cast<G4ParticleDefinition*>(G4Positron::Positron())}) {
     helper->RegisterProcess(new G4eIonisation, particle);
   }
+  helper->RegisterProcess(new G4eplusAnnihilation, G4Positron::Positron());
 }
 
-void G4EmStandardPhysics::ConstructGammaProcesses(G4PhysicsListHelper*) {}
+void G4EmStandardPhysics::ConstructGammaProcesses(G4PhysicsListHelper* helper) {
+  G4ParticleDefinition* gamma = G4Gamma::Gamma();
+  helper->RegisterProcess(new G4PhotoElectricEffect, gamma);
+  helper->RegisterProcess(new G4ComptonScattering, gamma);
+  helper->RegisterProcess(new G4GammaConversion, gamma);
+  helper->RegisterProcess(new G4RayleighScattering, gamma);
+}
 
 void G4EmStandardPhysics::ConstructMuonProcesses(G4PhysicsListHelper* helper) {
   for (G4ParticleDefinition* particle :

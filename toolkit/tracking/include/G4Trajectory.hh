@@ -36,7 +36,6 @@ class G4Trajectory : public G4VTrajectory {
   G4ThreeVector GetInitialMomentum() const override { return initialMomentum; }
 
   void ShowTrajectory(std::ostream& os = G4cout) const override;
-  void DrawTrajectory() const override {}
   void AppendStep(const G4Step* aStep) override;
   G4int GetPointEntries() const override { return static_cast<G4int>(positionRecord->size()); }
   G4VTrajectoryPoint* GetPoint(G4int i) const override {

@@ -1,6 +1,7 @@
 // G4VTrajectory: base of the recorded path of one track: its identity, charge and initial
 // momentum and its points. The tracking manager appends a point per step; a trajectory can
-// print itself (ShowTrajectory) and describe itself as attributes.
+// print itself (ShowTrajectory), describe itself as attributes and draw itself through the
+// visualisation manager's current trajectory model (DrawTrajectory).
 #ifndef G4VTrajectory_hh
 #define G4VTrajectory_hh
 
@@ -35,8 +36,9 @@ class G4VTrajectory {
 
   // Prints the attributes of the trajectory and of its points.
   virtual void ShowTrajectory(std::ostream& os = G4cout) const;
-  // Drawing needs a visualisation manager, which this toolkit does not have.
-  virtual void DrawTrajectory() const {}
+  // Hands the trajectory to the current trajectory model of the visualisation; nothing happens
+  // while no viewer can draw.
+  virtual void DrawTrajectory() const;
   virtual const std::map<G4String, G4AttDef>* GetAttDefs() const { return nullptr; }
   virtual std::vector<G4AttValue>* CreateAttValues() const { return nullptr; }
 

@@ -6,6 +6,7 @@
 #include "G4AttDef.hh"
 #include "G4AttValue.hh"
 #include "G4VTrajectoryPoint.hh"
+#include "G4VVisManager.hh"
 
 namespace {
 
@@ -30,4 +31,10 @@ void G4VTrajectory::ShowTrajectory(std::ostream& os) const {
     ShowAttributes(os, point->GetAttDefs(), point->CreateAttValues(), "  G4TrajectoryPoint: ");
   }
   os << std::flush;
+}
+
+void G4VTrajectory::DrawTrajectory() const {
+  if (G4VVisManager* visManager = G4VVisManager::GetConcreteInstance()) {
+    visManager->DispatchToModel(*this);
+  }
 }

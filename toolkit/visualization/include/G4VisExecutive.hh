@@ -1,5 +1,6 @@
-// The visualisation manager an application creates and initialises. With no graphics
-// drivers in this toolkit it registers none; the geometry tree printer is always available.
+// The visualisation manager an application creates and initialises. This toolkit's graphics
+// systems (TSG_OFFSCREEN, VRML2FILE and the ASCII tree) are built into G4VisManager, so there
+// is nothing further to register.
 
 #ifndef G4VisExecutive_hh
 #define G4VisExecutive_hh

@@ -14,8 +14,6 @@
 namespace detail {
 
 TreeCommands::TreeCommands() {
-  fVisDirectory = std::make_unique<G4UIdirectory>("/vis/");
-  fVisDirectory->SetGuidance("Visualization commands.");
   fTreeDirectory = std::make_unique<G4UIdirectory>("/vis/ASCIITree/");
   fTreeDirectory->SetGuidance("Commands for ASCIITree control.");
 

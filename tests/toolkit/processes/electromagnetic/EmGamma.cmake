@@ -10,3 +10,16 @@ tarvo_add_gtest(test_em_gamma
           ${CMAKE_CURRENT_LIST_DIR}/AnnihilationSamplerTest.cc
           ${CMAKE_CURRENT_LIST_DIR}/RayleighTest.cc
   LIBRARIES G4processes GSL::gsl)
+
+# The photon and annihilation processes in the kernel, through G4EmStandardPhysics and the
+# electromagnetic framework (the small world of em_test_world).
+tarvo_add_gtest(test_em_gamma_processes
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PhotonProcessesTest.cc
+  LIBRARIES em_test_world)
+
+# emtest as a user runs it for photons and positrons.
+if(TARGET emtest)
+  add_test(NAME emtest_photons
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_emtest_photons.py
+                   $<TARGET_FILE:emtest>)
+endif()

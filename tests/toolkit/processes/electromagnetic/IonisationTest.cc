@@ -27,26 +27,38 @@
 #include "G4ProductionCutsTable.hh"
 #include "G4Proton.hh"
 #include "G4Step.hh"
+#include "G4StepPoint.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4Track.hh"
 #include "G4UniversalFluctuation.hh"
+#include "G4VProcess.hh"
 #include "Randomize.hh"
 
 namespace {
 
 // Kinetic energy before a step = after it + deposit + secondaries' kinetic energies (no binding
-// energy is kept by ionisation): relative 1e-9, over whole tracks of several particles.
+// energy is kept by ionisation), with 2 m_e c^2 for every positron, which an annihilation gives
+// to its photons: relative 1e-9, over whole tracks of several particles and their secondaries.
 TEST(Ionisation, EveryStepConservesEnergy) {
   emtest::Initialise();
   int steps = 0;
   double worst = 0.;
+  const auto restEnergy = [](const G4ParticleDefinition* particle) {
+    return particle == G4Positron::Definition() ? 2. * electron_mass_c2 : 0.;
+  };
   emtest::OnStep([&](const G4Step& step) {
-    double after = step.GetPostStepPoint()->GetKineticEnergy() + step.GetTotalEnergyDeposit();
+    const G4ParticleDefinition* particle = step.GetTrack()->GetDefinition();
+    const G4StepPoint* post = step.GetPostStepPoint();
+    const bool annihilated = step.GetTrack()->GetTrackStatus() == fStopAndKill &&
+                             post->GetProcessDefinedStep() != nullptr &&
+                             post->GetProcessDefinedStep()->GetProcessName() == "annihil";
+    double after = post->GetKineticEnergy() + step.GetTotalEnergyDeposit() +
+                   (annihilated ? 0. : restEnergy(particle));
     for (const G4Track* secondary : *step.GetSecondaryInCurrentStep()) {
-      after += secondary->GetKineticEnergy();
+      after += secondary->GetKineticEnergy() + restEnergy(secondary->GetDefinition());
     }
-    const double before = step.GetPreStepPoint()->GetKineticEnergy();
-    if (before <= 0.) return;  // a step at rest
+    const double before = step.GetPreStepPoint()->GetKineticEnergy() + restEnergy(particle);
+    if (step.GetPreStepPoint()->GetKineticEnergy() <= 0.) return;  // a step at rest
     worst = std::max(worst, std::abs(after - before) / before);
     ++steps;
   });

@@ -72,9 +72,20 @@ class G4VEmProcess : public G4VDiscreteProcess {
   G4double MeanFreePath(const G4Track& track);
   inline G4double GetLambda(G4double kinEnergy, const G4MaterialCutsCouple* couple);
 
-  void SetLambdaBinning(G4int nbins) { nLambdaBinsPerDecade = nbins; }
-  void SetMinKinEnergy(G4double e) { minKinEnergy = e; }
-  void SetMaxKinEnergy(G4double e) { maxKinEnergy = e; }
+  // A table range or number of bins (over the whole range) set by the process itself is kept;
+  // the rest follows G4EmParameters (bins per decade) at every initialisation.
+  void SetLambdaBinning(G4int nbins) {
+    nLambdaBins = nbins;
+    actBinning = true;
+  }
+  void SetMinKinEnergy(G4double e) {
+    minKinEnergy = e;
+    actMinKinEnergy = true;
+  }
+  void SetMaxKinEnergy(G4double e) {
+    maxKinEnergy = e;
+    actMaxKinEnergy = true;
+  }
   void SetMinKinEnergyPrim(G4double) {}
   G4PhysicsTable* LambdaTable() const { return theLambdaTable.get(); }
   G4PhysicsTable* LambdaTablePrim() const { return nullptr; }
@@ -138,13 +149,16 @@ class G4VEmProcess : public G4VDiscreteProcess {
   G4double maxKinEnergy;
   G4double lambdaFactor;
   G4double preStepLambda = 0.;
-  G4int nLambdaBinsPerDecade;
+  G4int nLambdaBins = 0;
   G4CrossSectionType fXSType = fEmNoIntegral;
   G4bool buildLambdaTable = true;
   G4bool startFromNull = false;
   G4bool applyCuts = false;
   G4bool isInitialised = false;
   G4bool isCharged = false;
+  G4bool actMinKinEnergy = false;
+  G4bool actMaxKinEnergy = false;
+  G4bool actBinning = false;
 };
 
 inline void G4VEmProcess::DefineMaterial(const G4MaterialCutsCouple* couple) {

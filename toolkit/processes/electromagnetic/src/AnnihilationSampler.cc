@@ -42,7 +42,7 @@ AnnihilationFinalState AnnihilationSampler::operator()(CLHEP::HepRandomEngine& e
       -1., 1.);
   AnnihilationFinalState state;
   state.photon1.kineticEnergy = energy1;
-  state.photon1.direction = RotatedDirection(cosTheta, twopi * engine.flat(), fDirection);
+  state.photon1.direction = DirectionAround(fDirection, std::acos(cosTheta), engine);
   state.photon2.kineticEnergy = energy2;
   const G4ThreeVector rest = momentum * fDirection - energy1 * state.photon1.direction;
   state.photon2.direction = rest.unit();
@@ -52,7 +52,7 @@ AnnihilationFinalState AnnihilationSampler::operator()(CLHEP::HepRandomEngine& e
 AnnihilationFinalState AnnihilationSampler::AtRest(CLHEP::HepRandomEngine& engine) {
   const G4double cosTheta = 2. * engine.flat() - 1.;
   const G4ThreeVector direction =
-      RotatedDirection(cosTheta, twopi * engine.flat(), G4ThreeVector(0., 0., 1.));
+      DirectionAround(G4ThreeVector(0., 0., 1.), std::acos(cosTheta), engine);
   AnnihilationFinalState state;
   state.photon1 = {electron_mass_c2, direction};
   state.photon2 = {electron_mass_c2, -direction};

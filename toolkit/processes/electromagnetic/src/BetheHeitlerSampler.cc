@@ -10,8 +10,6 @@ namespace detail {
 namespace {
 constexpr int kMaxTrials = 1000;
 const G4double kUniformSharingBelow = 2. * MeV;
-constexpr G4double kTsaiA = 0.625;
-constexpr G4double kTsaiD = 27.;
 constexpr int kRecoilIterations = 4;
 }  // namespace
 
@@ -55,19 +53,6 @@ G4double BetheHeitlerSampler::SampleEnergyFraction(CLHEP::HepRandomEngine& engin
   return x;
 }
 
-G4double BetheHeitlerSampler::SamplePolarAngle(G4double totalEnergy,
-                                               CLHEP::HepRandomEngine& engine) const {
-  const G4double scale = electron_mass_c2 / totalEnergy;
-  G4double theta = 0.;
-  for (int trial = 0; trial < kMaxTrials; ++trial) {
-    const G4double a = engine.flat() < 9. / (9. + kTsaiD) ? kTsaiA : 3. * kTsaiA;
-    const G4double u = -std::log(engine.flat() * engine.flat()) / a;
-    theta = u * scale;
-    if (theta <= pi) break;
-  }
-  return std::min(theta, pi);
-}
-
 PairFinalState BetheHeitlerSampler::operator()(CLHEP::HepRandomEngine& engine) const {
   const G4double x = SampleEnergyFraction(engine);
   const G4double available = fEnergy - 2. * electron_mass_c2;
@@ -75,10 +60,10 @@ PairFinalState BetheHeitlerSampler::operator()(CLHEP::HepRandomEngine& engine) c
 
   PairFinalState state;
   const G4double phi = twopi * engine.flat();
-  state.positron.direction =
-      RotatedDirection(std::cos(SamplePolarAngle(x * fEnergy, engine)), phi, fDirection);
-  state.electron.direction = RotatedDirection(
-      std::cos(SamplePolarAngle((1. - x) * fEnergy, engine)), phi + pi, fDirection);
+  state.positron.direction = DirectionAround(
+      fDirection, SampleModifiedTsaiAngle(x * fEnergy, electron_mass_c2, engine), phi);
+  state.electron.direction = DirectionAround(
+      fDirection, SampleModifiedTsaiAngle((1. - x) * fEnergy, electron_mass_c2, engine), phi + pi);
 
   // The nucleus recoils with P = k - p+ - p- and kinetic energy sqrt(P^2 + M^2) - M, which the
   // leptons give up in proportion to their kinetic energies. The fixed point converges by a

@@ -4,9 +4,9 @@
 
 #include "G4PhysicalConstants.hh"
 #include "detail/EmDataTable.hh"
+#include "detail/EmQuadrature.hh"
 #include "detail/EmbeddedEmData.hh"
 #include "detail/EnergyFunctionTable.hh"
-#include "detail/GaussLegendre.hh"
 
 namespace detail {
 

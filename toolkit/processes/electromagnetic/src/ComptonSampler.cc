@@ -33,7 +33,7 @@ ComptonFinalState ComptonSampler::operator()(CLHEP::HepRandomEngine& engine) con
   }
   ComptonFinalState state;
   state.photon.kineticEnergy = eps * fEnergy;
-  state.photon.direction = RotatedDirection(1. - oneMinusCos, twopi * engine.flat(), fDirection);
+  state.photon.direction = DirectionAround(fDirection, std::acos(1. - oneMinusCos), engine);
   state.electron.kineticEnergy = fEnergy - state.photon.kineticEnergy;
   const G4ThreeVector electronMomentum =
       fEnergy * fDirection - state.photon.kineticEnergy * state.photon.direction;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "G4Exception.hh"
+
 namespace detail {
 
 namespace {
@@ -48,13 +50,13 @@ G4double IntegrateOverLog(const std::function<G4double(G4double)>& f, G4double l
                    relTol);
 }
 
-G4double IntegrateGaussLegendre16(const std::function<G4double(G4double)>& f, G4double a,
-                                  G4double b) {
-  static const std::unique_ptr<gsl_integration_glfixed_table,
-                               decltype(&gsl_integration_glfixed_table_free)>
-      rule(gsl_integration_glfixed_table_alloc(16), &gsl_integration_glfixed_table_free);
-  gsl_function function{&Trampoline, const_cast<std::function<G4double(G4double)>*>(&f)};
-  return gsl_integration_glfixed(&function, a, b, rule.get());
+GaussLegendre::GaussLegendre(std::size_t order)
+    : fTable(gsl_integration_glfixed_table_alloc(order)) {
+  if (!fTable) {
+    G4ExceptionDescription ed;
+    ed << "no Gauss-Legendre table of order " << order;
+    G4Exception("GaussLegendre::GaussLegendre()", "em0040", FatalException, ed);
+  }
 }
 
 }  // namespace detail

@@ -1,6 +1,8 @@
 #include "G4VEmProcess.hh"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <ostream>
 
 #include "G4DynamicParticle.hh"
@@ -31,7 +33,6 @@ G4VEmProcess::G4VEmProcess(const G4String& name, G4ProcessType type)
   minKinEnergy = parameters->MinKinEnergy();
   maxKinEnergy = parameters->MaxKinEnergy();
   lambdaFactor = parameters->LambdaFactor();
-  nLambdaBinsPerDecade = parameters->NumberOfBinsPerDecade();
   secParticles.reserve(8);
   lManager->Register(this);
 }
@@ -81,10 +82,13 @@ void G4VEmProcess::PreparePhysicsTable(const G4ParticleDefinition& part) {
   }
   const G4EmParameters* parameters = G4EmParameters::Instance();
   SetVerboseLevel(parameters->Verbose());
-  minKinEnergy = parameters->MinKinEnergy();
-  maxKinEnergy = parameters->MaxKinEnergy();
+  if (!actMinKinEnergy) minKinEnergy = parameters->MinKinEnergy();
+  if (!actMaxKinEnergy) maxKinEnergy = parameters->MaxKinEnergy();
   lambdaFactor = parameters->LambdaFactor();
-  nLambdaBinsPerDecade = parameters->NumberOfBinsPerDecade();
+  if (!actBinning) {
+    nLambdaBins = parameters->NumberOfBinsPerDecade() *
+                  static_cast<G4int>(std::lround(std::log10(maxKinEnergy / minKinEnergy)));
+  }
   applyCuts = parameters->ApplyCuts();
   isCharged = part.GetPDGCharge() != 0.;
   if (isCharged && fXSType == fEmNoIntegral) fXSType = fEmOnePeak;
@@ -112,7 +116,8 @@ void G4VEmProcess::BuildPhysicsTable(const G4ParticleDefinition& part) {
     const std::size_t numOfCouples = cutsTable->GetTableSize();
     theLambdaTable.reset(new G4PhysicsTable(numOfCouples));
     for (std::size_t i = 0; i < numOfCouples; ++i) {
-      auto vector = detail::MakeLogVector(minKinEnergy, maxKinEnergy, nLambdaBinsPerDecade);
+      auto vector = std::make_unique<G4PhysicsLogVector>(
+          minKinEnergy, maxKinEnergy, static_cast<std::size_t>(std::max(nLambdaBins, 3)), true);
       modelManager.FillLambdaVector(
           vector.get(), cutsTable->GetMaterialCutsCouple(static_cast<G4int>(i)), startFromNull);
       vector->FillSecondDerivatives();
@@ -239,7 +244,8 @@ void G4VEmProcess::StreamInfo(std::ostream& out) const {
       << "  SubType=" << GetProcessSubType() << G4endl;
   if (buildLambdaTable) {
     out << "      Lambda table from " << G4BestUnit(minKinEnergy, "Energy") << " to "
-        << G4BestUnit(maxKinEnergy, "Energy") << ", " << nLambdaBinsPerDecade
+        << G4BestUnit(maxKinEnergy, "Energy") << ", "
+        << G4lrint(nLambdaBins / std::log10(maxKinEnergy / minKinEnergy))
         << " bins/decade, spline: 1" << G4endl;
   }
   StreamProcessInfo(out);

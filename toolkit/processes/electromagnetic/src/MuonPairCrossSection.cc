@@ -79,7 +79,8 @@ G4double MuonPairCrossSection::SpectrumPerAtom(G4double Z, G4double kineticEnerg
   const G4double rhoMax = MaxAsymmetry(E, eps);
   if (!(rhoMax > 0.)) return 0.;
   // rho = rhoMax (1 - (1 - s)^2) puts the nodes where the density falls to zero at rhoMax.
-  const G4double integral = IntegrateGaussLegendre16(
+  static const GaussLegendre rule(16);
+  const G4double integral = rule.Integrate(
       [&](G4double s) {
         const G4double w = 1. - s;
         return AsymmetryDensity(Z, E, eps, rhoMax * (1. - w * w)) * 2. * rhoMax * w;

@@ -5,7 +5,7 @@
 
 #include "G4PhysicalConstants.hh"
 #include "G4SystemOfUnits.hh"
-#include "detail/GaussLegendre.hh"
+#include "detail/EmQuadrature.hh"
 #include "detail/PairCorrections.hh"
 
 namespace detail {

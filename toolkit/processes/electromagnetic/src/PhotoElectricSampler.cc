@@ -23,7 +23,7 @@ PhotoElectricFinalState PhotoElectricSampler::operator()(CLHEP::HepRandomEngine&
   state.localDeposit = binding;
   state.electron.kineticEnergy = fEnergy - binding;
   const G4double cosTheta = SampleSauterCosTheta(state.electron.kineticEnergy, engine);
-  state.electron.direction = RotatedDirection(cosTheta, twopi * engine.flat(), fDirection);
+  state.electron.direction = DirectionAround(fDirection, std::acos(cosTheta), engine);
   return state;
 }
 

@@ -24,7 +24,7 @@ EmSecondary RayleighSampler::operator()(CLHEP::HepRandomEngine& engine) const {
     cosTheta = std::clamp(1. - 2. * u / fMaxU, -1., 1.);
     if (2. * engine.flat() <= 1. + cosTheta * cosTheta) break;
   }
-  return {fEnergy, RotatedDirection(cosTheta, twopi * engine.flat(), fDirection)};
+  return {fEnergy, DirectionAround(fDirection, std::acos(cosTheta), engine)};
 }
 
 }  // namespace detail

@@ -27,7 +27,7 @@ class TreeCommands : public G4UImessenger {
  private:
   void DrawTree(const G4String& volumeName, const G4String& system);
 
-  std::unique_ptr<G4UIdirectory> fVisDirectory, fTreeDirectory;
+  std::unique_ptr<G4UIdirectory> fTreeDirectory;
   std::unique_ptr<G4UIcommand> fDrawTree;
   std::unique_ptr<G4UIcmdWithAnInteger> fVerbose;
   G4int fVerbosity = 1;

@@ -3,11 +3,10 @@
 // BetheHeitlerElement, nuclear (with the part g(E) of the Coulomb correction) and electron field
 // (weighted with t(E)) together, as PairProductionCrossSection integrates it; x is drawn from
 // 2/3 + 4/3 (x - 1/2)^2 and kept in proportion to the distribution. Below 2 MeV, where the
-// high-energy form fails, x is uniform. Polar angles: theta = u m c^2 / E of each lepton, with
-// u from the approximation of Tsai's distribution in the GEANT3 manual (PHYS 211),
-// f(u) ~ u exp(-a u) + d u exp(-3 a u), a = 0.625, d = 27; the two leptons are opposite in
-// azimuth. The nucleus takes the recoil momentum and its kinetic energy, so that energy and
-// momentum are conserved exactly; triplet events are treated as nuclear ones (no recoil electron).
+// high-energy form fails, x is uniform. Polar angles: each lepton's from the modified Tsai
+// distribution (SampleModifiedTsaiAngle); the two leptons are opposite in azimuth. The nucleus
+// takes the recoil momentum and its kinetic energy, so that energy and momentum are conserved
+// exactly; triplet events are treated as nuclear ones (no recoil electron).
 #ifndef detail_BetheHeitlerSampler_hh
 #define detail_BetheHeitlerSampler_hh
 
@@ -41,8 +40,6 @@ class BetheHeitlerSampler {
   G4double EnergyFractionDensity(G4double x) const;
 
  private:
-  G4double SamplePolarAngle(G4double totalEnergy, CLHEP::HepRandomEngine& engine) const;
-
   const BetheHeitlerElement& fElement;
   G4double fEnergy;
   G4ThreeVector fDirection;
