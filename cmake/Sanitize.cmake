@@ -5,7 +5,7 @@
 #                        the fuzz targets of tests/fuzz, which CTest runs for a bounded time under
 #                        the label "fuzz". Only the fuzz targets link libFuzzer's main, so the
 #                        test programs of the same build keep their own.
-# TARVO_SANITIZER_ENVIRONMENT holds the run-time options for the tests of this build.
+# scripts/sanitize sets the run-time options of the sanitizers for every test.
 option(TARVO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TARVO_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
@@ -22,10 +22,3 @@ if(TARVO_FUZZ)
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
-
-# The ROOT wheel's libraries are not instrumented: what ROOT keeps until the end of the program
-# (its interpreter, type system and global lists) is not reported as a leak.
-set(TARVO_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-root.supp:print_suppressions=0")
