@@ -3,46 +3,14 @@
 // the file is refused with the reader's error, or it gives a channel set that fits the arrays,
 // with finite backgrounds and signals and the fixed candidates, which the programs can check.
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "BgtotalReader.hh"
+#include "FuzzScratchFile.hh"
 #include "ScanInput.hh"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
-
-// A file of the harness's own, in a fresh directory removed at the end of the program.
-class ScratchFile {
- public:
-  ScratchFile() {
-    char directory[] = "/tmp/fuzz_channel_file.XXXXXX";
-    Require(mkdtemp(directory) != nullptr);
-    fDirectory = directory;
-  }
-  ~ScratchFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(fDirectory, ignored);
-  }
-  std::string Write(const std::uint8_t* data, std::size_t size) const {
-    const std::string path = (fDirectory / "bgtotal.dat").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return path;
-  }
-
- private:
-  std::filesystem::path fDirectory;
-};
 
 void CheckChannels(const ScanInput& input, ChannelSet set) {
   const int channels = input.Channels();
@@ -59,7 +27,7 @@ void CheckChannels(const ScanInput& input, ChannelSet set) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const ScratchFile scratch;
+  static const FuzzScratchFile scratch("bgtotal.dat");
   static ScanInput input;  // arrays of the engine's full capacity: kept off the stack
   const std::string path = scratch.Write(data, size);
   for (const ChannelSet set : {ChannelSet::k98, ChannelSet::k9598}) {
