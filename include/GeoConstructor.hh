@@ -68,25 +68,29 @@ class GeoConstructor {
   // A malformed element is reported on G4cout and ends the parsing.
   static G4RotationMatrix stringToRotationMatrix(const G4String& spec);
 
+  // The rotation argument of a placement, which keeps the pointer without owning it: one matrix
+  // per distinct rotation lives to the end of the program, however often the geometry is built.
+  static G4RotationMatrix* SharedRotation(const G4RotationMatrix& rotation);
+
  protected:
   using Registry = std::map<G4String, GeoConstructor*>;
   const Registry& GetRegistry() const { return fChildren; }
 
   // Building blocks shared by the pieces: a logical volume of a full cylinder, solid and volume
   // both named `name`, of the named material (lengths in mm); drawing attributes that show a
-  // volume as a wireframe of the given colour.
+  // volume as a wireframe of the given colour (a volume keeps its own copy).
   static G4LogicalVolume* MakeTubsVolume(const G4String& name, G4double innerRadius,
                                          G4double outerRadius, G4double halfLength,
                                          const G4String& material);
-  static G4VisAttributes* MakeWireframeAttributes(const G4Colour& colour);
+  static G4VisAttributes MakeWireframeAttributes(const G4Colour& colour);
   // A single placement on the z axis, without overlap check; the placement is named `name`.
   static void PlaceOnAxis(G4LogicalVolume* volume, const G4String& name, G4LogicalVolume* mother,
                           G4double z, G4int copyNumber, G4RotationMatrix* rotation = nullptr);
   // The same, named after the logical volume.
   static void PlaceOnAxis(G4LogicalVolume* volume, G4LogicalVolume* mother, G4double z,
                           G4int copyNumber, G4RotationMatrix* rotation = nullptr);
-  // A new matrix turned about z by `angle`: the rotation argument of a placement.
-  static G4RotationMatrix* NewRotationZ(G4double angle);
+  // The same as SharedRotation() for a turn about z by `angle`.
+  static G4RotationMatrix* RotationZ(G4double angle);
 
   // Set by the subclass's Init; the constructor does not own it.
   G4UImessenger* fMessenger = nullptr;

@@ -3,12 +3,15 @@
 // decay or end; captures, conversions, interactions in named counters, scattering angles and the
 // crossings of T1, T2 (which plays T3's role), the foil slices and the NaI crystal. Which
 // particle, step and process sets each variable is listed in docs/truth.md. Volumes and
-// processes are matched by pointers found once per run; nothing here allocates.
+// processes are matched by pointers found once per run; nothing here allocates. With
+// "/tarvo/stepping/diagnostics true" each step is then also listed by T1SteppingAction, the one
+// stepping action the toolkit can hold being this one.
 
 #ifndef SteppingAction_hh
 #define SteppingAction_hh
 
 #include <array>
+#include <memory>
 
 #include "FoilSlices.hh"
 #include "G4ThreeVector.hh"
@@ -19,13 +22,20 @@
 class G4StepPoint;
 class G4Track;
 class RunAction;
+class SteppingActionMessenger;
+class T1SteppingAction;
 
 class SteppingAction : public G4UserSteppingAction {
  public:
   explicit SteppingAction(RunAction* runAction);
-  ~SteppingAction() override = default;
+  ~SteppingAction() override;
 
+  void SetSteppingManagerPointer(G4SteppingManager* manager) override;
   void UserSteppingAction(const G4Step* step) override;
+
+  // Lists every step after recording it (T1SteppingAction) when on.
+  void SetDiagnostics(G4bool on) { fDiagnosticsOn = on; }
+  G4bool GetDiagnostics() const { return fDiagnosticsOn; }
 
   // Finds the named volumes and processes of the geometry and physics of the run to come.
   void BeginOfRun();
@@ -103,6 +113,9 @@ class SteppingAction : public G4UserSteppingAction {
   unsigned Cross(const G4Step& step, TruthVolumes::Name counter, Crossing& crossing) const;
 
   RunAction* fRunAction;
+  std::unique_ptr<T1SteppingAction> fDiagnostics;
+  G4bool fDiagnosticsOn = false;
+  std::unique_ptr<SteppingActionMessenger> fMessenger;
   TruthVolumes fVolumes;
   TruthProcesses fProcesses;
   FoilSlices fSlices;

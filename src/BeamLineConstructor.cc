@@ -16,7 +16,7 @@ void BeamLineConstructor::Init() {
 }
 
 G4LogicalVolume* BeamLineConstructor::GetPiece() {
-  G4VisAttributes* attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
+  const G4VisAttributes attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
 
   // Half-lengths in mm.
   G4LogicalVolume* pipe8 = MakeTubsVolume("beamline_8inch_pipe", 98., 101.6, 236.75, "Iron");

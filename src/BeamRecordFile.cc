@@ -1,10 +1,17 @@
 #include "BeamRecordFile.hh"
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace {
+
+// No number of a beam file is longer; a longer field is refused after reading this much of it.
+constexpr std::size_t kMaxFieldLength = 64;
 
 // A whole token as a finite decimal number (a leading '+' allowed, as the stream reads it).
 G4bool ParseNumber(const std::string& token, G4double& value) {
@@ -23,6 +30,11 @@ BeamRecordFile::Status BeamRecordFile::Open(const G4String& path) {
   fPath = path;
   fRecords = 0;
   fProblem.clear();
+  // A device or a FIFO (/dev/zero, a terminal) could be read for ever.
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return Refuse("Error opening input file " + path + ": not a regular file");
+  }
   fStream.open(path);
   if (!fStream.is_open()) {
     return Refuse("Error opening input file " + path);
@@ -77,11 +89,13 @@ std::size_t BeamRecordFile::ReadFields(Record& record) {
   fBadToken.clear();
   std::string token;
   for (std::size_t n = 0; n < record.size(); ++n) {
-    if (!(fStream >> token)) {
+    if (!(fStream >> std::setw(kMaxFieldLength) >> token)) {
       return n;
     }
-    if (!ParseNumber(token, record[n])) {
-      fBadToken = token;
+    const G4bool cut = token.size() == kMaxFieldLength && !std::isspace(fStream.peek()) &&
+                       fStream.peek() != std::char_traits<char>::eof();
+    if (cut || !ParseNumber(token, record[n])) {
+      fBadToken = cut ? token + "..." : token;
       return n;
     }
   }

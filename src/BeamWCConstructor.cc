@@ -20,7 +20,7 @@ void BeamWCConstructor::Init() {
 }
 
 G4LogicalVolume* BeamWCConstructor::GetPiece() {
-  G4VisAttributes* attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
+  const G4VisAttributes attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
 
   // Half-lengths in mm.
   G4LogicalVolume* envelope = MakeTubsVolume("beamWC_envelope", 0., 66.675, 54.141, "G4_AIR");
@@ -45,13 +45,12 @@ G4LogicalVolume* BeamWCConstructor::GetPiece() {
   PlaceOnAxis(windowAir, window, 0.0125, 0);
   PlaceOnAxis(windowFoil, window, -3.1625, 0);
   // The upstream window flange is turned over so that both foils face the gas.
-  auto* turnedOver = new G4RotationMatrix;
-  turnedOver->rotateY(180. * deg);
+  G4RotationMatrix* turnedOver = SharedRotation(G4RotationMatrix().rotateY(180. * deg));
   PlaceOnAxis(window, envelope, -42.787, 0, turnedOver);
   PlaceOnAxis(window, envelope, 50.966, 1);
 
-  G4RotationMatrix* planeRotations[3] = {NewRotationZ(180. * deg), NewRotationZ(-60. * deg),
-                                         NewRotationZ(60. * deg)};
+  G4RotationMatrix* planeRotations[3] = {RotationZ(180. * deg), RotationZ(-60. * deg),
+                                         RotationZ(60. * deg)};
 
   // Spacer, then six passes of ring, two plane foils, plane and spacer at a 12.713 mm pitch.
   G4double z = -38.139;

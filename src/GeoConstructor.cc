@@ -1,6 +1,8 @@
 #include "GeoConstructor.hh"
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "G4Colour.hh"
 #include "G4Exception.hh"
@@ -108,10 +110,10 @@ G4LogicalVolume* GeoConstructor::MakeTubsVolume(const G4String& name, G4double i
   return new G4LogicalVolume(solid, FindMaterial(material), name);
 }
 
-G4VisAttributes* GeoConstructor::MakeWireframeAttributes(const G4Colour& colour) {
-  auto* attributes = new G4VisAttributes(colour);
-  attributes->SetVisibility(true);
-  attributes->SetForceWireframe(true);
+G4VisAttributes GeoConstructor::MakeWireframeAttributes(const G4Colour& colour) {
+  G4VisAttributes attributes(colour);
+  attributes.SetVisibility(true);
+  attributes.SetForceWireframe(true);
   return attributes;
 }
 
@@ -127,10 +129,17 @@ void GeoConstructor::PlaceOnAxis(G4LogicalVolume* volume, G4LogicalVolume* mothe
   PlaceOnAxis(volume, volume->GetName(), mother, z, copyNumber, rotation);
 }
 
-G4RotationMatrix* GeoConstructor::NewRotationZ(G4double angle) {
-  auto* rotation = new G4RotationMatrix;
-  rotation->rotateZ(angle);
-  return rotation;
+G4RotationMatrix* GeoConstructor::SharedRotation(const G4RotationMatrix& rotation) {
+  static std::vector<std::unique_ptr<G4RotationMatrix>> kept;
+  for (const auto& matrix : kept) {
+    if (*matrix == rotation) return matrix.get();
+  }
+  kept.push_back(std::make_unique<G4RotationMatrix>(rotation));
+  return kept.back().get();
+}
+
+G4RotationMatrix* GeoConstructor::RotationZ(G4double angle) {
+  return SharedRotation(G4RotationMatrix().rotateZ(angle));
 }
 
 G4RotationMatrix GeoConstructor::stringToRotationMatrix(const G4String& spec) {

@@ -55,7 +55,7 @@ G4LogicalVolume* ScintConstructor::GetPiece() {
     volume->SetSensitiveDetector(GetSensitiveDetector());
   }
   if (IsVisible()) {
-    volume->SetVisAttributes(new G4VisAttributes(G4Colour(0.2, 0.5, 0.2, 1.0)));
+    volume->SetVisAttributes(G4VisAttributes(G4Colour(0.2, 0.5, 0.2, 1.0)));
   } else {
     volume->SetVisAttributes(G4VisAttributes::GetInvisible());
   }

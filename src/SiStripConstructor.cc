@@ -39,7 +39,7 @@ void SiStripConstructor::Init() {
 }
 
 G4LogicalVolume* SiStripConstructor::GetPiece() {
-  G4VisAttributes* attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
+  const G4VisAttributes attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
 
   G4LogicalVolume* plateWindow =
       BoxVolume("sistrip_alu_plate_window", "sistrip_alu_plate_window", 33., 33., 0.645, "G4_AIR");
@@ -79,9 +79,8 @@ G4LogicalVolume* SiStripConstructor::GetPiece() {
     volume->SetVisAttributes(attributes);
   }
 
-  auto* flipped = new G4RotationMatrix;  // R_a
-  flipped->rotateX(180. * deg);
-  G4RotationMatrix* quarterTurn = NewRotationZ(90. * deg);  // R_b
+  G4RotationMatrix* flipped = SharedRotation(G4RotationMatrix().rotateX(180. * deg));  // R_a
+  G4RotationMatrix* quarterTurn = RotationZ(90. * deg);                                // R_b
 
   Place(plateWindow, "sistrip_alu_plate_window", plate, G4ThreeVector(), 0);
   Place(board, "sistripG10PCB", sensorEnvelope, G4ThreeVector(0., 0., -1.3), 0);

@@ -10,6 +10,8 @@
 #include "G4Track.hh"
 #include "G4VProcess.hh"
 #include "RunAction.hh"
+#include "SteppingActionMessenger.hh"
+#include "T1SteppingAction.hh"
 
 namespace {
 
@@ -98,7 +100,17 @@ G4ThreeVector ScatteringAngles(const G4ThreeVector& before, const G4ThreeVector&
 
 }  // namespace
 
-SteppingAction::SteppingAction(RunAction* runAction) : fRunAction(runAction) {}
+SteppingAction::SteppingAction(RunAction* runAction)
+    : fRunAction(runAction),
+      fDiagnostics(std::make_unique<T1SteppingAction>()),
+      fMessenger(std::make_unique<SteppingActionMessenger>(this)) {}
+
+SteppingAction::~SteppingAction() = default;
+
+void SteppingAction::SetSteppingManagerPointer(G4SteppingManager* manager) {
+  G4UserSteppingAction::SetSteppingManagerPointer(manager);
+  fDiagnostics->SetSteppingManagerPointer(manager);
+}
 
 void SteppingAction::BeginOfRun() {
   fVolumes.Resolve();
@@ -162,6 +174,9 @@ void SteppingAction::UserSteppingAction(const G4Step* step) {
     PhotonStep(*step);
   }
   AnyStep(*step);
+  if (fDiagnosticsOn) {
+    fDiagnostics->UserSteppingAction(step);
+  }
 }
 
 void SteppingAction::StartTrack(const G4Track& track, const G4StepPoint& start) {

@@ -10,7 +10,8 @@
 void StripCells::Place(G4LogicalVolume* plane, const G4String& name, G4int count, G4double pitch,
                        G4double radius, G4double halfThickness, G4VSensitiveDetector* detector) {
   const G4RotationMatrix cellFrame = GeoConstructor::stringToRotationMatrix("Z90,Y90").inverse();
-  G4RotationMatrix* rotation = cellFrame.isIdentity() ? nullptr : new G4RotationMatrix(cellFrame);
+  G4RotationMatrix* rotation =
+      cellFrame.isIdentity() ? nullptr : GeoConstructor::SharedRotation(cellFrame);
 
   const auto halfChord = [radius](G4double x) { return std::sqrt(radius * radius - x * x); };
   G4Material* gas = GeoConstructor::FindMaterial("WCGas");

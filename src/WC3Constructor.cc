@@ -20,7 +20,7 @@ void WC3Constructor::Init() {
 }
 
 G4LogicalVolume* WC3Constructor::GetPiece() {
-  G4VisAttributes* attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
+  const G4VisAttributes attributes = MakeWireframeAttributes(G4Colour(0.5, 0.1, 0.1, 1.));
 
   // Half-lengths in mm.
   G4LogicalVolume* envelope = MakeTubsVolume("wc3_envelope", 0., 157., 12., "G4_AIR");
@@ -52,11 +52,11 @@ G4LogicalVolume* WC3Constructor::GetPiece() {
   // Foils and planes alternate at a 2 mm pitch; two more foils close the gas at its ends.
   PlaceOnAxis(foil, gas, -7.9746, 0);
   PlaceOnAxis(foil, gas, -6.0254, 1);
-  PlaceOnAxis(plane, gas, -4.0254, 0, NewRotationZ(180. * deg));
+  PlaceOnAxis(plane, gas, -4.0254, 0, RotationZ(180. * deg));
   PlaceOnAxis(foil, gas, -2.0254, 2);
-  PlaceOnAxis(plane, gas, -0.0254, 1, NewRotationZ(60. * deg));
+  PlaceOnAxis(plane, gas, -0.0254, 1, RotationZ(60. * deg));
   PlaceOnAxis(foil, gas, 1.9746, 3);
-  PlaceOnAxis(plane, gas, 3.9746, 2, NewRotationZ(-60. * deg));
+  PlaceOnAxis(plane, gas, 3.9746, 2, RotationZ(-60. * deg));
   PlaceOnAxis(foil, gas, 5.9746, 4);
   PlaceOnAxis(foil, gas, 7.9746, 5);
 

@@ -44,9 +44,9 @@ G4LogicalVolume* WC3FrameConstructor::GetPiece() {
 
   auto* ring = new G4LogicalVolume(new G4Tubs("wc3_ring", 157., 167., 1., 35. * deg, 110. * deg),
                                    FindMaterial("G10"), "wc3_ring");
-  auto* ringAttributes = new G4VisAttributes(G4Colour(1., 0., 0., 1.));
-  ringAttributes->SetVisibility(true);
-  ringAttributes->SetForceSolid(true);
+  G4VisAttributes ringAttributes(G4Colour(1., 0., 0., 1.));
+  ringAttributes.SetVisibility(true);
+  ringAttributes.SetForceSolid(true);
   ring->SetVisAttributes(ringAttributes);
 
   // Ribs of three heights, standing in the wall, and the boards lying in the flange.
@@ -58,14 +58,14 @@ G4LogicalVolume* WC3FrameConstructor::GetPiece() {
 
   // The arc segments span 35-145, 155-265 and 275-25 degrees in azimuth.
   PlaceOnAxis(ring, frame, 13., 0);
-  PlaceOnAxis(ring, frame, 9., 1, NewRotationZ(-120. * deg));
-  PlaceOnAxis(ring, frame, 5., 2, NewRotationZ(120. * deg));
+  PlaceOnAxis(ring, frame, 9., 1, RotationZ(-120. * deg));
+  PlaceOnAxis(ring, frame, 5., 2, RotationZ(120. * deg));
 
   // Rib and board k stand at azimuth 50 + 40 k degrees, inside the arc of the rib's height (a
   // placement matrix turns the object by the opposite angle). The last angle is -10, not -370.
   for (G4int k = 0; k < 9; ++k) {
     const G4double angle = k < 8 ? -(50. + 40. * k) * deg : -10. * deg;
-    G4RotationMatrix* rotation = NewRotationZ(angle);
+    G4RotationMatrix* rotation = RotationZ(angle);
     PlaceOnAxis(ribs[k / 3], frame, ribZ[k / 3], k % 3, rotation);
     PlaceOnAxis(board, frame, -13.125, k, rotation);
   }

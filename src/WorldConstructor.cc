@@ -144,9 +144,7 @@ void WorldConstructor::RefuseFaultyAssembly(const G4LogicalVolume& world) {
 }
 
 G4Region* WorldConstructor::RenewRegion() {
-  if (G4Region* previous = G4RegionStore::GetInstance()->GetRegion("Region", false)) {
-    G4RegionStore::DeRegister(previous);
-  }
+  delete G4RegionStore::GetInstance()->GetRegion("Region", false);
   return new G4Region("Region");
 }
 
@@ -222,7 +220,7 @@ void WorldConstructor::PlaceCounters(G4LogicalVolume* world, G4Region* region) {
       {"V3", true, 0., 0., 177.8, 241.3, 6.35, 41.1804, false, 7, blue},
   };
   // One matrix for this construction, shared by the target and T1.
-  G4RotationMatrix* rotation45 = NewRotationZ(pi / 4.);
+  G4RotationMatrix* rotation45 = RotationZ(pi / 4.);
 
   for (const CounterLayout& layout : counters) {
     auto& counter = Get<ScintConstructor>(layout.name);

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GeoConstructorTest, NamesFollowTheTree) {
   Block root("/tarvo", static_cast<DetectorConstruction*>(nullptr));
-  auto* child = new Block("B1", &root);
+  // The tree does not own its constructors: the test's blocks outlive the lookups.
+  Block block("B1", &root);
+  Block* child = &block;
   root.AddConstructor(child);
   EXPECT_EQ(root.GetName(), "/tarvo");
   EXPECT_EQ(child->GetName(), "/tarvo/B1");
@@ -77,8 +79,10 @@ TEST(GeoConstructorTest, NamesFollowTheTree) {
 
 TEST(GeoConstructorDeathTest, LookupErrorsStopTheProgram) {
   Block root("/tarvo", static_cast<DetectorConstruction*>(nullptr));
-  root.AddConstructor(new Block("B1", &root));
-  root.AddConstructor(new Block("T2", &root));
+  Block b1("B1", &root);
+  Block t2("T2", &root);
+  root.AddConstructor(&b1);
+  root.AddConstructor(&t2);
   EXPECT_DEATH(
       {
         CoutToCerr redirect;
@@ -96,7 +100,8 @@ TEST(GeoConstructorDeathTest, LookupErrorsStopTheProgram) {
   EXPECT_DEATH(
       {
         CoutToCerr redirect;
-        root.AddConstructor(new Block("B1", &root));
+        Block again("B1", &root);
+        root.AddConstructor(&again);
       },
       "Multiply defined constructor name /tarvo/B1\n(.|\n)*Multiple defines");
   EXPECT_DEATH(root.GetPiece(), "GeoConstructor::GetPiece\\(\\): Not implemented");
@@ -104,8 +109,10 @@ TEST(GeoConstructorDeathTest, LookupErrorsStopTheProgram) {
 
 TEST(GeoConstructorTest, VisibilityMessages) {
   Block root("/tarvo", static_cast<DetectorConstruction*>(nullptr));
-  auto* b1 = new Block("B1", &root);
-  auto* b2 = new Block("B2", &root);
+  Block first("B1", &root);
+  Block second("B2", &root);
+  Block* b1 = &first;
+  Block* b2 = &second;
   root.AddConstructor(b2);
   root.AddConstructor(b1);
   CoutCapture capture;

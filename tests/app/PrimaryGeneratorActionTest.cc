@@ -146,14 +146,17 @@ TEST_F(GeneratorTest, UnreadableBeamFilesAreRefusedAndTheFileInUseKept) {
     const char* problem;
   };
   std::filesystem::create_directories("a-directory");
+  const std::string kLongField = "1 " + std::string(100000, '0') + " 0 0 0.07\n";
   const Case cases[] = {
       {"no-such-beam-file.dat", "", "Error opening input file no-such-beam-file.dat"},
-      {"a-directory", "", "beam file a-directory: reading failed after record 0"},
+      {"a-directory", "", "Error opening input file a-directory: not a regular file"},
+      {"/dev/zero", "", "Error opening input file /dev/zero: not a regular file"},
       {nullptr, "", "holds no record of five numbers"},
       {nullptr, "1 0 0 0 0.07\n2 0 0", "the file ends inside record 2, after 3 of 5 numbers"},
       {nullptr, "1 0 0 0 0.07\n2 0 x 0 0.07\n", "field 3 of record 2 is 'x', not a finite number"},
       {nullptr, "1 0 0 0 nan\n", "field 5 of record 1 is 'nan', not a finite number"},
       {nullptr, "1 0 0 0 0.07abc\n", "field 5 of record 1 is '0.07abc'"},
+      {nullptr, kLongField.c_str(), "field 2 of record 1 is '0000000000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);

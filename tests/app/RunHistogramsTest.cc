@@ -19,6 +19,10 @@ using Id = RunHistograms::Id;
 class RunHistogramsTest : public ::testing::Test {
  protected:
   void SetUp() override { fHistograms.Book(); }
+  // Without an output file ROOT's current directory keeps the histograms but does not delete them.
+  void TearDown() override {
+    for (std::size_t i = 0; i < RunHistograms::kCount; ++i) delete fHistograms.Get(Id(i));
+  }
 
   // The histograms that hold entries.
   std::vector<Id> Filled() const {

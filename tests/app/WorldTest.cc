@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,10 +105,13 @@ TEST_F(WorldTest, RegionHoldsThePiecesAndCountersOnly) {
     const G4LogicalVolume* volume = top->GetDaughter(i)->GetLogicalVolume();
     EXPECT_EQ(volume->IsRootRegion(), i < 15) << top->GetDaughter(i)->GetName();
   }
-  // A rebuild replaces the region by a new one of the same name.
+  // A rebuild replaces the region (deleting the old one) by a new one of the same name.
   Build();
+  const G4RegionStore& regions = *G4RegionStore::GetInstance();
+  EXPECT_EQ(std::count_if(regions.begin(), regions.end(),
+                          [](const G4Region* r) { return r->GetName() == "Region"; }),
+            1);
   G4Region* renewed = G4RegionStore::GetInstance()->GetRegion("Region", false);
-  EXPECT_NE(renewed, region);
   EXPECT_EQ(renewed->GetNumberOfRootVolumes(), 13u);
 }
 

@@ -32,6 +32,8 @@ CASES = [
     ("negative energy", "/gun/energy -1 MeV", None, 1, r"Energy=-0.001 is out of range"),
     ("macro from a device", "/control/execute /dev/zero", None, 1,
      "/dev/zero>: it is not a readable regular file"),
+    ("beam rays from a device", "/beam/raysFile /dev/zero", None, 1,
+     "Error opening input file /dev/zero: not a regular file"),
     ("engine status from a device", "/random/resetEngineFrom /dev/zero", None, 0,
      r"/dev/zero\" cannot be read \(not a regular file"),
     ("1 MB line of slashes", SLASHES, None, 1, "line 1: a command longer than 65536 characters"),

@@ -49,23 +49,21 @@ class Navigation : public ::testing::Test {
     new G4PVPlacement(nullptr, {-20, 0, 0}, a, "A", module, false, 0);
     new G4PVPlacement(nullptr, {20, 0, 0}, b, "B", module, false, 1);
     new G4PVPlacement(nullptr, {0, 60, 40}, edge, "Edge", module, false, 0);
-    auto* turn = new G4RotationMatrix;
-    turn->rotateZ(90 * deg);
-    new G4PVPlacement(turn, {0, 0, 30}, plane, "Plane", module, false, 7);
+    // The placements keep pointers to their matrices, which live as long as the geometry.
+    static G4RotationMatrix turn = CLHEP::HepRotationZ(90 * deg);
+    new G4PVPlacement(&turn, {0, 0, 30}, plane, "Plane", module, false, 7);
     new G4PVReplica("Slice", slice, plane, kXAxis, 6, 10);
 
     // 48 wire-chamber cells (trapezoids laid across a disc, as in the third wire chamber).
     auto* chamber = Logical(new G4Tubs("Chamber", 0, 123.6, 1.9746, 0, 360 * deg), "Chamber");
-    auto* cellTurn = new G4RotationMatrix;
-    cellTurn->rotateZ(90 * deg);
-    cellTurn->rotateY(90 * deg);
-    *cellTurn = cellTurn->inverse();
+    static G4RotationMatrix cellTurn =
+        G4RotationMatrix().rotateZ(90 * deg).rotateY(90 * deg).inverse();
     for (int j = 0; j < 48; ++j) {
       const double xa = 4.8 * (j - 24), xb = 4.8 * (j - 23);
       auto* cell = Logical(new G4Trd("Cell", std::sqrt(15276.96 - xa * xa),
                                      std::sqrt(15276.96 - xb * xb), 1.9746, 1.9746, 2.4),
                            "Cell");
-      new G4PVPlacement(cellTurn, {2.4 * (2 * j - 47), 0, 0}, cell, "Cell", chamber, false, j);
+      new G4PVPlacement(&cellTurn, {2.4 * (2 * j - 47), 0, 0}, cell, "Cell", chamber, false, j);
     }
     new G4PVPlacement(nullptr, {0, 0, 300}, chamber, "Chamber", world, false, 0);
   }

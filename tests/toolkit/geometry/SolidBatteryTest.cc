@@ -61,9 +61,8 @@ std::vector<SolidCase> Cases() {
        false},
       {"union_rotated",
        [] {
-         auto* rot = new G4RotationMatrix;
-         rot->rotateZ(30 * deg);
-         return new G4UnionSolid("cross", new G4Box("a", 20, 4, 3), new G4Box("b", 20, 4, 3), rot,
+         static G4RotationMatrix rot = CLHEP::HepRotationZ(30 * deg);  // the solid keeps no copy
+         return new G4UnionSolid("cross", new G4Box("a", 20, 4, 3), new G4Box("b", 20, 4, 3), &rot,
                                  G4ThreeVector(5, 0, 0));
        },
        false},

@@ -157,9 +157,8 @@ TEST(SolidRays, UnionAndIntersection) {
 TEST(SolidRays, DisplacedSolidUsesFrameRotation) {
   // Frame rotated by +90 degrees about z: the box itself turns by -90 degrees, so its long
   // x side ends up along y.
-  auto* rot = new G4RotationMatrix;
-  rot->rotateZ(90 * deg);
-  G4DisplacedSolid moved("moved", new G4Box("b", 3, 1, 1), rot, G4ThreeVector(10, 0, 0));
+  G4RotationMatrix rot = CLHEP::HepRotationZ(90 * deg);
+  G4DisplacedSolid moved("moved", new G4Box("b", 3, 1, 1), &rot, G4ThreeVector(10, 0, 0));
   CheckRays(moved, {{"across the narrow side", Query::In, {0, 0, 0}, X, 9},
                     {"along the long side", Query::In, {10, -10, 0}, Y, 7}});
   G4DisplacedSolid twice("twice", &moved, nullptr, G4ThreeVector(0, 0, 5));

@@ -36,8 +36,9 @@ G4LogicalVolume* BoxVolume(const char* name, double dx, double dy, double dz,
 
 TEST(Placement, RotationMatrixTurnsTheFrameAndIsKept) {
   auto* mother = BoxVolume("RotMother", 100, 100, 100);
-  auto* rot = new G4RotationMatrix;
-  rot->rotateZ(30 * deg);
+  static G4RotationMatrix matrix;  // the placement keeps the pointer: it outlives the test
+  matrix = CLHEP::HepRotationZ(30 * deg);
+  G4RotationMatrix* rot = &matrix;
   auto* pv = new G4PVPlacement(rot, {1, 2, 3}, BoxVolume("RotDaughter", 1, 1, 1), "RotDaughter",
                                mother, false, 4);
   EXPECT_EQ(pv->GetRotation(), rot) << "the caller's matrix is kept, not copied";

@@ -65,8 +65,9 @@ TEST(ProductionCuts, EachVolumeCarriesTheCoupleOfItsRegionAndMaterial) {
   auto* foil =
       new G4LogicalVolume(new G4Box("CutsFoil", 1 * cm, 1 * cm, 1 * mm), zirconium, "CutsFoil");
   new G4PVPlacement(nullptr, {}, foil, "CutsFoil", hall, false, 0);
+  static G4ProductionCuts cuts;  // the region does not own them; the couple table keeps them
   G4Region region("CutsRegion");
-  region.SetProductionCuts(new G4ProductionCuts);
+  region.SetProductionCuts(&cuts);
   region.AddRootLogicalVolume(hall);
 
   G4ProductionCutsTable* table = G4ProductionCutsTable::GetProductionCutsTable();

@@ -28,15 +28,13 @@ struct EdgeCase {
 std::vector<EdgeCase> EdgeCases() {
   auto* box = new G4Box("edgeBox", 10, 20, 30);
   auto* hole = new G4Tubs("edgeHole", 0, 5, 40, 0, twopi);
+  static G4RotationMatrix turn = CLHEP::HepRotationZ(30 * deg);  // outlives the solid
   return {
       {"box", box, 6, true},
       {"trd", new G4Trd("edgeTrd", 10, 5, 8, 4, 20), 6, true},
       {"full tube", new G4Tubs("edgeTube", 5, 10, 15, 0, twopi), 4, false},
       {"phi segment", new G4Tubs("edgeSegment", 5, 10, 15, 30 * deg, 100 * deg), 6, false},
-      {"displaced",
-       new G4DisplacedSolid("edgeMoved", box, new G4RotationMatrix(CLHEP::HepRotationZ(30 * deg)),
-                            {5, 0, 1}),
-       6, true},
+      {"displaced", new G4DisplacedSolid("edgeMoved", box, &turn, {5, 0, 1}), 6, true},
       {"subtraction", new G4SubtractionSolid("edgeHoled", box, hole), 0, false},
       {"union", new G4UnionSolid("edgeCross", box, new G4Box("edgeBar", 30, 5, 5)), 0, true},
       {"intersection",

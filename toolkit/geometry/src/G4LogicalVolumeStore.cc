@@ -3,8 +3,9 @@
 #include "G4LogicalVolume.hh"
 
 G4LogicalVolumeStore* G4LogicalVolumeStore::GetInstance() {
-  static G4LogicalVolumeStore store;
-  return &store;
+  static auto* store =
+      new G4LogicalVolumeStore;  // never destroyed: its objects stay reachable to the end
+  return store;
 }
 
 void G4LogicalVolumeStore::Register(G4LogicalVolume* object) {

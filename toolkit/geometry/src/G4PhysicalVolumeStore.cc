@@ -3,8 +3,9 @@
 #include "G4VPhysicalVolume.hh"
 
 G4PhysicalVolumeStore* G4PhysicalVolumeStore::GetInstance() {
-  static G4PhysicalVolumeStore store;
-  return &store;
+  static auto* store =
+      new G4PhysicalVolumeStore;  // never destroyed: its objects stay reachable to the end
+  return store;
 }
 
 void G4PhysicalVolumeStore::Register(G4VPhysicalVolume* object) {

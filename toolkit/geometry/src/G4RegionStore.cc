@@ -1,8 +1,8 @@
 #include "G4RegionStore.hh"
 
 G4RegionStore* G4RegionStore::GetInstance() {
-  static G4RegionStore store;
-  return &store;
+  static auto* store = new G4RegionStore;  // never destroyed: its objects stay reachable to the end
+  return store;
 }
 
 void G4RegionStore::Register(G4Region* pRegion) {

@@ -3,8 +3,8 @@
 #include "G4VSolid.hh"
 
 G4SolidStore* G4SolidStore::GetInstance() {
-  static G4SolidStore store;
-  return &store;
+  static auto* store = new G4SolidStore;  // never destroyed: its objects stay reachable to the end
+  return store;
 }
 
 void G4SolidStore::Register(G4VSolid* object) {

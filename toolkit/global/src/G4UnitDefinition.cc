@@ -8,10 +8,18 @@
 #include "G4ios.hh"
 
 namespace {
-// The table lives until the end of the program; ClearUnitsTable() empties it.
+// The table lives until the end of the program and owns its categories, which own their units;
+// ClearUnitsTable() empties it earlier.
+struct OwnedUnitsTable {
+  G4UnitsTable categories;
+  ~OwnedUnitsTable() {
+    for (auto* category : categories) delete category;
+  }
+};
+
 G4UnitsTable& Table() {
-  static G4UnitsTable table;
-  return table;
+  static OwnedUnitsTable table;
+  return table.categories;
 }
 
 G4bool tableBuilt = false;

@@ -99,8 +99,10 @@ G4Element::~G4Element() {
 }
 
 G4ElementTable* G4Element::GetElementTable() {
-  static G4ElementTable table;
-  return &table;
+  // Never destroyed: what the table holds lives, and stays reachable, to the end of the program,
+  // also for the destructors of other static objects.
+  static auto* table = new G4ElementTable;
+  return table;
 }
 
 std::size_t G4Element::GetNumberOfElements() {

@@ -44,8 +44,10 @@ G4Isotope::~G4Isotope() {
 }
 
 G4IsotopeTable* G4Isotope::GetIsotopeTable() {
-  static G4IsotopeTable table;
-  return &table;
+  // Never destroyed: what the table holds lives, and stays reachable, to the end of the program,
+  // also for the destructors of other static objects.
+  static auto* table = new G4IsotopeTable;
+  return table;
 }
 
 std::size_t G4Isotope::GetNumberOfIsotopes() {

@@ -228,8 +228,10 @@ G4double G4Material::GetA() const {
 }
 
 G4MaterialTable* G4Material::GetMaterialTable() {
-  static G4MaterialTable table;
-  return &table;
+  // Never destroyed: what the table holds lives, and stays reachable, to the end of the program,
+  // also for the destructors of other static objects.
+  static auto* table = new G4MaterialTable;
+  return table;
 }
 
 std::size_t G4Material::GetNumberOfMaterials() {

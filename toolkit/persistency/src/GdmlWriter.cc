@@ -1,5 +1,6 @@
 #include "detail/GdmlWriter.hh"
 
+#include <cstdint>
 #include <iomanip>
 #include <limits>
 #include <sstream>
@@ -19,6 +20,56 @@ namespace detail {
 
 namespace {
 
+// The length of the UTF-8 sequence at text[i] when it encodes a character XML 1.0 allows
+// (tab, line feed and carriage return among the controls; no surrogates, U+FFFE or U+FFFF),
+// else 0.
+std::size_t XmlCharacterLength(const G4String& text, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  if (lead < 0x80) return (lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r') ? 1 : 0;
+  std::size_t length = 0;
+  std::uint32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1FU;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0FU;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07U;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0U) != 0x80U) return 0;
+    code = (code << 6) | (next & 0x3FU);
+  }
+  const std::uint32_t shortest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  const G4bool allowed = code >= shortest && code <= 0x10FFFF &&
+                         !(code >= 0xD800 && code <= 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
+  return allowed ? length : 0;
+}
+
+// The text with every byte that is not part of a character XML can hold replaced by '_'.
+G4String XmlText(const G4String& text) {
+  G4String out;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = XmlCharacterLength(text, i);
+    if (length == 0) {
+      out += '_';
+      ++i;
+    } else {
+      out.append(text, i, length);
+      i += length;
+    }
+  }
+  return out;
+}
+
+// XML text as an attribute value: markup characters become entities, and tab, line feed and
+// carriage return character references, which a reader keeps (it reads them plain as blanks).
 G4String Escaped(const G4String& text) {
   G4String out;
   for (char c : text) {
@@ -38,11 +89,24 @@ G4String Escaped(const G4String& text) {
       case '\'':
         out += "&apos;";
         break;
+      case '\t':
+        out += "&#9;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
       default:
         out += c;
     }
   }
   return out;
+}
+
+G4String AttributeValue(const G4String& text) {
+  return Escaped(XmlText(text));
 }
 
 const char* StateName(G4State state) {
@@ -86,14 +150,17 @@ G4ThreeVector GdmlWriter::Angles(const G4RotationMatrix& m) {
 G4String GdmlWriter::NameOf(const void* object, const G4String& name, const char* kind) {
   auto known = fNames.find(object);
   if (known != fNames.end()) return known->second;
-  G4String unique = name;
+  const G4String text = XmlText(name);
+  G4String unique = text;
   if (fAddPointers) {
     std::ostringstream os;
-    os << name << object;
+    os << text << object;
     unique = os.str();
   } else {
-    const int uses = fNameUses[G4String(kind) + ":" + name]++;
-    if (uses > 0) unique = name + "_" + std::to_string(uses);
+    // A suffix may make the name of another object ("box", "box", "box_1"): count on until free.
+    std::set<G4String>& taken = fTakenNames[kind];
+    int& suffix = fLastSuffix[G4String(kind) + ":" + text];
+    while (!taken.insert(unique).second) unique = text + "_" + std::to_string(++suffix);
   }
   return fNames[object] = Escaped(unique);
 }
@@ -172,7 +239,7 @@ void GdmlWriter::WriteMaterials(std::ostream& out) {
   out << "  <materials>\n";
   for (const G4Element* element : fElements) {
     out << "    <element Z=\"" << element->GetZasInt() << "\" formula=\""
-        << Escaped(element->GetSymbol()) << "\" name=\""
+        << AttributeValue(element->GetSymbol()) << "\" name=\""
         << NameOf(element, element->GetName(), "element") << "\">\n"
         << "      <atom unit=\"g/mole\" value=\"" << element->GetA() / (g / mole) << "\"/>\n"
         << "    </element>\n";
@@ -309,7 +376,7 @@ void GdmlWriter::WriteVolume(std::ostream& out, const G4LogicalVolume& lv) {
   }
   const G4VSensitiveDetector* detector = lv.GetSensitiveDetector();
   if (fExportSD && detector != nullptr) {
-    out << "      <auxiliary auxtype=\"SensDet\" auxvalue=\"" << Escaped(detector->GetName())
+    out << "      <auxiliary auxtype=\"SensDet\" auxvalue=\"" << AttributeValue(detector->GetName())
         << "\"/>\n";
   }
   out << "    </volume>\n";
@@ -327,7 +394,7 @@ void GdmlWriter::Write(std::ostream& out, const G4LogicalVolume& top) {
       15);  // shortest form of the values as written (1.6, not 1.6000000000000001)
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
       << "<gdml xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-      << "xsi:noNamespaceSchemaLocation=\"" << Escaped(fSchemaLocation) << "\">\n\n"
+      << "xsi:noNamespaceSchemaLocation=\"" << AttributeValue(fSchemaLocation) << "\">\n\n"
       << "  <define/>\n\n";
   WriteMaterials(out);
   out << "  <solids>\n";

@@ -30,7 +30,9 @@ namespace detail {
 class GdmlWriter {
  public:
   // With addPointers, every name gets the object's address appended ("World0x1234"), as
-  // Geant4 does; otherwise names are kept and repeated ones made unique with a suffix.
+  // Geant4 does; otherwise names are kept and repeated ones made unique with a suffix
+  // ("box", "box_1"). In names, bytes that are no character XML can hold (control
+  // characters, broken UTF-8) are written as '_'.
   // With exportSD, a volume with a sensitive detector gets the auxiliary "SensDet".
   GdmlWriter(G4bool addPointers, G4bool exportSD, const G4String& schemaLocation);
 
@@ -69,7 +71,8 @@ class GdmlWriter {
   std::set<const void*> fSeen;
   std::set<const G4LogicalVolume*> fUnfoldable;
   std::map<const void*, G4String> fNames;
-  std::map<G4String, int> fNameUses;
+  std::map<G4String, std::set<G4String>> fTakenNames;  // per kind, without pointers
+  std::map<G4String, int> fLastSuffix;                 // per kind and name
   G4String fUnsupported;
 };
 
