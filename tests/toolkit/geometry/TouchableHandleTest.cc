@@ -36,7 +36,8 @@ TEST(TouchableHandle, HandlesShareTheTouchableAndTheLastOneDeletesIt) {
     EXPECT_EQ(third.operator->(), probe);
   }
   EXPECT_EQ(first.Count(), 1u);
-  first = first;
+  G4TouchableHandle& same = first;
+  first = same;  // assignment to itself
   first = probe;  // the pointer it already holds: nothing changes hands
   EXPECT_EQ(first.Count(), 1u);
   EXPECT_EQ(deleted, 0);

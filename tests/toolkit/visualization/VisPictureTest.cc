@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kScale = 150. / 346.41016;  // pixels per mm
 const PngPicture::Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255},
     kCyan{0, 255, 255}, kYellow{255, 255, 0};
 
