@@ -27,7 +27,8 @@ class GeoConstructor {
   // with parent->AddConstructor(child).
   GeoConstructor(const G4String& name, GeoConstructor* parent);
   // Releases the names and the registry only: children and the command set live on.
-  virtual ~GeoConstructor() = default;
+  // Deletes the constructor's messenger, so that its commands go with it.
+  virtual ~GeoConstructor();
 
   GeoConstructor(const GeoConstructor&) = delete;
   GeoConstructor& operator=(const GeoConstructor&) = delete;

@@ -15,7 +15,8 @@ class G4Region;
 class WorldConstructor : public GeoConstructor {
  public:
   WorldConstructor(const G4String& name, DetectorConstruction* detector);
-  ~WorldConstructor() override = default;
+  // Deletes the module constructors it made, and with them their commands.
+  ~WorldConstructor() override;
 
   // The world logical volume with the full detector or the standalone module inside.
   G4LogicalVolume* GetPiece() override;

@@ -12,6 +12,7 @@
 #include "G4PhysicalConstants.hh"
 #include "G4SystemOfUnits.hh"
 #include "G4Tubs.hh"
+#include "G4UImessenger.hh"
 #include "G4VisAttributes.hh"
 #include "G4ios.hh"
 
@@ -34,6 +35,8 @@ GeoConstructor::GeoConstructor(const G4String& name, GeoConstructor* parent)
       fFullName(parent->GetName() + "/" + name),
       fDetectorConstruction(parent->GetDetectorConstruction()),
       fParent(parent) {}
+
+GeoConstructor::~GeoConstructor() { delete fMessenger; }
 
 G4LogicalVolume* GeoConstructor::GetPiece() {
   StopFatally("GeoConstructor::GetPiece(): Not implemented", "");

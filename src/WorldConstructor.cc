@@ -76,6 +76,10 @@ WorldConstructor::WorldConstructor(const G4String& name, DetectorConstruction* d
   Init();
 }
 
+WorldConstructor::~WorldConstructor() {
+  for (const auto& entry : GetRegistry()) delete entry.second;
+}
+
 void WorldConstructor::Init() {
   fMessenger = new WorldMessenger(this);
   AddConstructor(new CsIConstructor("CsI", this));
