@@ -8,20 +8,15 @@ import sys
 
 import uproot
 
+from checklist import Checklist
+
 EMTEST, WORK = sys.argv[1], sys.argv[2]
 KEYS = ["events", "transmitted", "reflected", "stopped", "edep_mean_MeV", "edep_rms_MeV",
         "edep_q01_MeV", "edep_q05_MeV", "edep_q10_MeV", "edep_q50_MeV", "edep_q90_MeV",
         "edep_mpv_MeV", "stop_depth_mean_mm", "stop_depth_rms_mm", "track_length_mean_mm",
         "theta_x_rms_rad", "theta_x_core_rad", "cpu_s", "events_per_s"]
-failures = []
-checks = 0
-
-
-def check(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
+checklist = Checklist()
+check = checklist.check
 
 
 def run(*args):
@@ -122,7 +117,4 @@ result = run("slab", "--material", "G4_Si", "--thickness", "0.3 mm", "--particle
              "--energy", "1 MeV", "--events", "1", "--root", "/nonexistent/dir/x.root")
 check(result.returncode == 1, "an unwritable ROOT file gives exit status 1")
 
-for failure in failures:
-    print("FAILED:", failure)
-print(f"{checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+checklist.finish()

@@ -15,4 +15,6 @@ if(TARGET emtest)
   add_test(NAME emtest_showers
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_emtest_showers.py
                    $<TARGET_FILE:emtest> ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(emtest_showers PROPERTIES
+                       ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/examples/emtest")
 endif()

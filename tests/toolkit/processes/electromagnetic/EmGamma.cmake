@@ -22,4 +22,6 @@ if(TARGET emtest)
   add_test(NAME emtest_photons
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/check_emtest_photons.py
                    $<TARGET_FILE:emtest>)
+  set_tests_properties(emtest_photons PROPERTIES
+                       ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/examples/emtest")
 endif()

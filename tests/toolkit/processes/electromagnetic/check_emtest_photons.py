@@ -7,17 +7,12 @@ import json
 import subprocess
 import sys
 
+from checklist import Checklist
+
 EMTEST = sys.argv[1]
 NAI_DENSITY = 3.667  # g/cm3, as the tables print it
-failures = []
-checks = 0
-
-
-def check(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
+checklist = Checklist()
+check = checklist.check
 
 
 def run(*args):
@@ -62,7 +57,4 @@ if result.returncode == 0:
     check(0. < figures["edep_mean_MeV"] < 0.662 and figures["edep_q90_MeV"] <= 0.662 + 1e-9,
           f"photon deposits {figures}")
 
-for failure in failures:
-    print("FAILED:", failure)
-print(f"{checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+checklist.finish()

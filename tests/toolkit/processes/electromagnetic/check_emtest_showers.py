@@ -12,18 +12,13 @@ import sys
 
 import uproot
 
+from checklist import Checklist
+
 EMTEST, WORK = sys.argv[1], sys.argv[2]
 ENERGY = 69.3  # MeV
 EVENTS = 5000
-failures = []
-checks = 0
-
-
-def check(condition, what):
-    global checks
-    checks += 1
-    if not condition:
-        failures.append(what)
+checklist = Checklist()
+check = checklist.check
 
 
 root_file = os.path.join(WORK, "emtest_nai_showers.root")
@@ -50,7 +45,4 @@ if result.returncode == 0:
         check(geant4 / 1.5 <= below(threshold) <= geant4 * 1.5,
               f"fraction below {threshold} MeV {below(threshold)}, Geant4 {geant4}")
 
-for failure in failures:
-    print("FAILED:", failure)
-print(f"{checks - len(failures)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+checklist.finish()
